@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Vec3.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lt {
+
+class Scene;
+
+// An object of the scene: name, tag, layer, active flag, a place in the hierarchy,
+// a transform and components. Owned by its parent, or by the scene at the root.
+class Entity : public Object {
+public:
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    explicit Entity(std::string name_ = {}) : name(std::move(name_)) {}
+    Entity(const Entity&) = delete;
+    ~Entity() override;
+
+    // Hierarchy
+    Entity* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Entity>>& children() const { return children_; }
+    Entity* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    size_t childCount() const { return children_.size(); }
+    // Finds a descendant by a path of names separated by '/', such as "Turret/FirePoint".
+    Entity* find(const std::string& path) const;
+    // Moves this entity under newParent (nullptr: the scene's root), keeping its world position.
+    void setParent(Entity* newParent);
+
+    // Activity
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+    bool destroyed() const { return destroyed_; }
+
+    // Transform: position and rotation are in world space unless named local.
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    float localRotation() const { return localRotation_; } // degrees about z
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    float rotation() const;
+    void setRotation(float degrees);
+    Vec3 lossyScale() const;
+    Vec3 right() const;
+    void setRight(Vec3 direction);
+    void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
+    // Rotates the entity about an axis through a point; the game's axes are ±z.
+    void rotateAround(Vec3 point, Vec3 axis, float degrees);
+    Vec3 toWorld(Vec3 local) const;
+    Vec3 toLocal(Vec3 world) const;
+
+    // Components
+    template <class T, class... Args> T& addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+    template <class T> T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> void getComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    template <class T> T* getComponentInChildren() const {
+        if (T* own = getComponent<T>()) return own;
+        for (const auto& child : children_)
+            if (T* found = child->getComponentInChildren<T>()) return found;
+        return nullptr;
+    }
+    template <class T> void getComponentsInChildren(std::vector<T*>& out) const {
+        getComponents(out);
+        for (const auto& child : children_)
+            child->getComponentsInChildren(out);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> component);
+    void refreshActive(bool parentActive);
+    void notifyBehaviours();
+    Vec3 parentPosition() const;
+    float parentRotation() const;
+    Vec3 parentScale() const;
+
+    Scene* owner_ = nullptr;
+    Entity* parent_ = nullptr;
+    std::vector<std::unique_ptr<Entity>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyed_ = false;
+};
+
+} // namespace lt

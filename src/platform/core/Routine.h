@@ -1,0 +1,91 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace lt {
+
+// A timed routine: a C++20 coroutine owned by a behaviour, resumed by the scene's
+// routine step once its wait is over. Waits count game time.
+class Routine {
+public:
+    enum class Wait { None, Seconds, Condition, Frame };
+
+    struct promise_type {
+        Wait wait = Wait::None;
+        double until = 0;                  // game clock to reach, for Seconds
+        std::function<bool()> condition;   // for Condition
+        int64_t suspendedFrame = 0;        // a routine never resumes in the frame it suspended
+        const double* clock = nullptr;          // set by the scheduler
+        const int64_t* frame = nullptr;    // set by the scheduler
+
+        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            destroy();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { destroy(); }
+
+    Handle release() { return std::exchange(handle_, {}); }
+
+private:
+    void destroy() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+// Awaitables; obtained from Behaviour::wait, waitUntil and nextFrame.
+struct WaitSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        auto& p = h.promise();
+        p.wait = Routine::Wait::Seconds;
+        p.until = *p.clock + seconds;
+        p.suspendedFrame = *p.frame;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct WaitCondition {
+    std::function<bool()> condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept {
+        auto& p = h.promise();
+        p.wait = Routine::Wait::Condition;
+        p.condition = std::move(condition);
+        p.suspendedFrame = *p.frame;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct WaitFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        auto& p = h.promise();
+        p.wait = Routine::Wait::Frame;
+        p.suspendedFrame = *p.frame;
+    }
+    void await_resume() const noexcept {}
+};
+
+} // namespace lt

@@ -1,0 +1,96 @@
+#include "platform/core/RoutineScheduler.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameTime.h"
+#include "platform/core/Log.h"
+
+#include <exception>
+
+namespace lt {
+
+namespace {
+// A wait of 0.4 s at 60 frames a second must end on frame 24 although the clock is a sum of floats.
+constexpr double clockTolerance = 1e-6;
+} // namespace
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        Log::error(std::string("routine stopped by an exception: ") + e.what());
+    } catch (...) {
+        Log::error("routine stopped by an unknown exception");
+    }
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& entry : entries_)
+        entry.handle.destroy();
+}
+
+void RoutineScheduler::start(Behaviour& owner, Routine routine) {
+    Routine::Handle handle = routine.release();
+    if (!handle) return;
+    handle.promise().clock = &time_.time;
+    handle.promise().frame = &time_.frameCount;
+    entries_.push_back({handle, Ref<Behaviour>(owner), &owner});
+    run(entries_.back());
+    if (depth_ == 0) compact();
+}
+
+void RoutineScheduler::stopAll(const Behaviour& owner) {
+    for (auto& entry : entries_)
+        if (entry.ownerAddress == &owner) entry.stopped = true;
+    if (depth_ == 0) compact();
+}
+
+bool RoutineScheduler::ready(const Routine::promise_type& p) const {
+    if (p.suspendedFrame >= time_.frameCount) return false;
+    switch (p.wait) {
+    case Routine::Wait::Seconds:
+        return time_.time + clockTolerance >= p.until;
+    case Routine::Wait::Condition:
+        return p.condition();
+    case Routine::Wait::Frame:
+    case Routine::Wait::None:
+        return true;
+    }
+    return true;
+}
+
+void RoutineScheduler::run(Entry& entry) {
+    // The handle is copied: resuming may start routines and grow entries_.
+    Routine::Handle handle = entry.handle;
+    handle.promise().wait = Routine::Wait::None;
+    ++depth_;
+    handle.resume();
+    --depth_;
+}
+
+void RoutineScheduler::step() {
+    ++depth_;
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (entries_[i].stopped || !entries_[i].owner || entries_[i].handle.done()) continue;
+        if (ready(entries_[i].handle.promise())) run(entries_[i]);
+    }
+    --depth_;
+    compact();
+}
+
+void RoutineScheduler::compact() {
+    std::erase_if(entries_, [](Entry& entry) {
+        bool finished = entry.stopped || !entry.owner || entry.handle.done();
+        if (finished) entry.handle.destroy();
+        return finished;
+    });
+}
+
+size_t RoutineScheduler::liveCount() const {
+    size_t live = 0;
+    for (const auto& entry : entries_)
+        live += !(entry.stopped || !entry.owner || entry.handle.done());
+    return live;
+}
+
+} // namespace lt

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/core/Entity.h"
+#include "platform/core/GameTime.h"
+#include "platform/core/ObjectRegistry.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/TweenRunner.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/services/Services.h"
+
+#include <memory>
+#include <vector>
+
+namespace lt {
+
+class Behaviour;
+
+// The one scene: owns the root entities and runs the frame in a fixed order:
+//   events (by the backend) -> first-frame hooks -> every-frame hooks -> physics and trigger
+//   contacts -> routines -> tweens -> removal of destroyed entities.
+class Scene : public ObjectRegistry {
+public:
+    explicit Scene(Services services = Services::null());
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Entity& createEntity(std::string name = {}, Entity* parent = nullptr);
+    // A deep copy (children, components with their fields) placed at a world position.
+    // The copy's root is active whatever the template's own flag, so templates stay inactive.
+    Entity& instantiate(const Entity& original, Vec3 position, Entity* parent = nullptr);
+    // Takes effect at the end of the frame. Null or an already destroyed entity does nothing.
+    void destroy(Entity* entity);
+    void destroy(Component* component);
+    Entity* find(const std::string& path) const;
+    const std::vector<std::unique_ptr<Entity>>& roots() const { return roots_; }
+    size_t entityCount() const;
+
+    void step();
+    void sendPause(bool paused);
+    void sendFocus(bool focused);
+    void sendQuit();
+
+    GameTime& time() { return time_; }
+    const GameTime& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    TweenRunner& tweens() { return tweens_; }
+    PhysicsWorld& physics() { return physics_; }
+    ObjectPool& pool() { return pool_; }
+    const Services& services() const { return services_; }
+
+private:
+    friend class Entity;
+    friend class Behaviour;
+    void adopt(Entity& entity, Entity* parent, std::unique_ptr<Entity> owned);
+    void registerBehaviour(Behaviour& behaviour);
+    void cloneInto(const Entity& original, Entity& copy);
+    void startPending();
+    void updateAll();
+    void flushDestroyed();
+    void tearDown(Entity& entity);
+    template <class Hook> void forEachLiveBehaviour(Hook hook);
+
+    Services services_;
+    GameTime time_;
+    std::vector<std::unique_ptr<Entity>> roots_;
+    std::vector<Behaviour*> behaviours_; // creation order; null where one was freed
+    std::vector<Entity*> doomed_;
+    std::vector<Component*> doomedComponents_;
+    RoutineScheduler routines_;
+    TweenRunner tweens_;
+    PhysicsWorld physics_;
+    ObjectPool pool_;
+    bool walkingBehaviours_ = false;
+};
+
+} // namespace lt
