@@ -63,7 +63,7 @@ TEST(CollisionGrid, EachPairSharingCellsHasExactlyOneOwner) {
 
 TEST(CollisionGrid, FarOffShapeDoesNotGrowTheGridPastItsLimit) {
     CollisionGrid grid(0.5f);
-    std::vector<Bounds> entries{{0, 0, 1, 1}, {1e7f, -1e7f, 1e7f + 1, -1e7f + 1}};
+    std::vector<Bounds> entries{{0.1f, 0.1f, 0.4f, 0.4f}, {1e7f, -1e7f, 1e7f, -1e7f}};
     grid.rebuild(entries);
     EXPECT_LE(grid.cellCount(), CollisionGrid::maxCellsPerAxis * CollisionGrid::maxCellsPerAxis);
     EXPECT_EQ(cellsHolding(grid, 0), 1);

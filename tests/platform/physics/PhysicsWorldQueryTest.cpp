@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PhysicsWorldQueryEdge,
                          });
 
 TEST_F(PhysicsWorldQuery, RadiusCountsTheEntityScale) {
-    Entity& big = box("big", {2, 0});
+    Entity& big = box("big", {2, 0}, {1, 1, 0});
     big.setLocalScale({-3, 1, 1}); // flipped and three times as wide: its left side is at 0.5
     Entity& round = circle("round", {0, 3}, 0.5f);
     round.setLocalScale({0.5f, 4, 1}); // radius 2: reaches down to 1
@@ -117,7 +117,7 @@ TEST_P(PhysicsWorldAgainstEveryPair, ReportsTheSameContactsInTheSameOrder) {
     std::uniform_real_distribution<float> x(-3, 3), y(-5.5f, 5.5f), size(0.05f, 0.6f);
     std::vector<Entity*> all;
     for (int i = 0; i < 150; ++i) {
-        std::string name = "e" + std::to_string(i);
+        std::string name = std::string("e").append(std::to_string(i));
         Vec3 at{x(random), y(random)};
         if (i % 3 == 0)
             all.push_back(&circle(name, at, size(random) / 2, i % 2 == 0));
