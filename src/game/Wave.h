@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/Turn.h"
+
+#include <vector>
+
+struct Wave {
+    std::vector<Turn> listEnemyTurn;
+};
