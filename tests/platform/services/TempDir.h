@@ -8,14 +8,14 @@
 
 namespace lt {
 
-// A fresh folder per test, removed afterwards; named after the test and the process so the
-// parallel test runs never share one.
+// A fresh folder, removed afterwards; named after the test, the process and a count, so
+// parallel test runs and several folders in one test never share one.
 class TempDir {
 public:
     TempDir() {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("lt-") + test->test_suite_name() + "-" + test->name() + "-" +
-                           std::to_string(::getpid());
+                           std::to_string(::getpid()) + "-" + std::to_string(++made());
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() / name;
@@ -33,6 +33,10 @@ public:
     std::filesystem::path operator/(const std::string& child) const { return path_ / child; }
 
 private:
+    static int& made() {
+        static int count = 0;
+        return count;
+    }
     std::filesystem::path path_;
 };
 
