@@ -3,6 +3,7 @@
 #include "game/TurretControl.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vec3.h"
 
 #include <cstdint>
 #include <vector>
