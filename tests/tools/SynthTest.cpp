@@ -2,6 +2,7 @@
 #include "tools/synth/MusicLoop.h"
 #include "tools/synth/SoundEffects.h"
 #include "tools/synth/SoundSynth.h"
+#include "tools/synth/Voices.h"
 #include "tools/synth/WavFile.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,43 @@ TEST(SynthTest, AFolderThatCannotBeMadeIsReported) {
     const fs::path blocker = folder.path / "not_a_folder";
     std::ofstream(blocker) << "x";
     EXPECT_FALSE(synth::RenderAllSounds((blocker / "sounds").string()));
+}
+
+int RisingZeroCrossings(const synth::SoundBuffer& sound) {
+    int count = 0;
+    const auto& s = sound.Samples();
+    for (std::size_t i = 1; i < s.size(); ++i)
+        count += (s[i - 1] < 0.0 && s[i] >= 0.0) ? 1 : 0;
+    return count;
+}
+
+TEST(SynthTest, AToneSoundsAtItsPitchAndAGlideEndsAtItsTarget) {
+    synth::SoundBuffer steady(synth::kEffectSampleRate, 1.0);
+    steady.AddVoice(0.0, 1.0, synth::Tone({.startHz = 440, .endHz = 440, .attack = 0.001, .decay = 100.0}));
+    EXPECT_NEAR(RisingZeroCrossings(steady), 440, 1);
+
+    // After a 0.1 s glide from 2000 Hz the remaining 0.9 s sit at 300 Hz: 270 cycles, plus at most 115 in the
+    // glide.
+    synth::SoundBuffer glide(synth::kEffectSampleRate, 1.0);
+    glide.AddVoice(
+        0.0, 1.0,
+        synth::Tone({.startHz = 2000, .endHz = 300, .glide = 0.1, .attack = 0.001, .decay = 100.0}));
+    EXPECT_GE(RisingZeroCrossings(glide), 270 + 30);
+    EXPECT_LE(RisingZeroCrossings(glide), 270 + 116);
+}
+
+TEST(SynthTest, AVoicePastTheEndWrapsOnlyWhenAsked) {
+    const synth::Voice one = [](double, double) { return 1.0; };
+    synth::SoundBuffer looped(100, 1.0);
+    looped.AddVoice(0.9, 0.2, one, true);
+    synth::SoundBuffer oneShot(100, 1.0);
+    oneShot.AddVoice(0.9, 0.2, one);
+    EXPECT_EQ(looped.Samples()[0], 1.0);
+    EXPECT_EQ(looped.Samples()[9], 1.0);
+    EXPECT_EQ(looped.Samples()[10], 0.0);
+    EXPECT_EQ(oneShot.Samples()[0], 0.0);
+    EXPECT_EQ(oneShot.Samples()[99], 1.0);
+    EXPECT_EQ(oneShot.Samples()[89], 0.0);
 }
 
 TEST(SynthTest, ArithmeticSineAndExpAgreeWithTheLibrary) {

@@ -141,8 +141,8 @@ SoundBuffer RenderGameOver() {
 SoundBuffer RenderGoldReward() {
     // Two bright chimes and a sparkle: something good was given.
     SoundBuffer sound(kEffectSampleRate, 1.0);
-    sound.AddVoice(0.0, 1.0, Bell(NoteHz(88), 0.25, 0.7));   // E7
-    sound.AddVoice(0.09, 0.91, Bell(NoteHz(95), 0.35, 0.6)); // B7
+    sound.AddVoice(0.0, 1.0, Bell(NoteHz(88), 0.25, 0.7));   // E6
+    sound.AddVoice(0.09, 0.91, Bell(NoteHz(95), 0.35, 0.6)); // B6
     sound.AddVoice(0.0, 1.0,
                    Tone({.startHz = NoteHz(76),
                          .endHz = NoteHz(76),

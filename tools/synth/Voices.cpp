@@ -11,7 +11,7 @@ namespace synth {
 
 namespace {
 
-// Quadratic ease from a to b as u goes from 0 to 1.
+// Quadratic ease from a to b over duration seconds: quick at first, settling into b.
 double Glide(double a, double b, double t, double duration) {
     if (duration <= 0.0) return b;
     const double rest = 1.0 - std::min(t / duration, 1.0);
@@ -52,10 +52,13 @@ Voice Bell(double hz, double decay, double level) {
     };
     static constexpr Partial kPartials[] = {
         {1.0, 1.0, 1.0}, {2.76, 0.45, 0.55}, {5.40, 0.22, 0.3}, {8.93, 0.1, 0.18}};
-    return [hz, decay, level](double t, double) {
+    return [hz, decay, level](double t, double dt) {
         double sum = 0.0;
-        for (const Partial& p : kPartials)
+        for (const Partial& p : kPartials) {
+            // A partial above the sample rate's limit would fold back as an out-of-tune whistle.
+            if (hz * p.ratio * dt >= 0.45) continue;
             sum += p.weight * Sine(hz * p.ratio * t) * Pluck(t, 0.001, decay * p.decayShare);
+        }
         return level * sum;
     };
 }
