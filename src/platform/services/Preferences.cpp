@@ -92,7 +92,11 @@ void Preferences::openOrRecover() {
 }
 
 Preferences::Opening Preferences::openFile(std::string& reason) {
-    int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Absolute, so a name such as "file:x?mode=memory" is never read as an SQLite URI.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file_, error);
+    int code = sqlite3_open_v2((error ? file_ : absolute).c_str(), &db_,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code == SQLITE_OK) code = prepare(reason);
     if (code == SQLITE_OK) return Opening::Opened;
     if (reason.empty()) reason = db_ ? sqlite3_errmsg(db_) : describe(code);

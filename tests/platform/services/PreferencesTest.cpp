@@ -196,6 +196,16 @@ TEST_F(PreferencesFileTest, OddKeysAreStoredVerbatim) {
     EXPECT_EQ(queryText(file, "SELECT value FROM prefs WHERE key = 'it''s'"), "102");
 }
 
+TEST_F(PreferencesFileTest, NameThatLooksLikeAnAddressIsAPlainFile) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    const fs::path odd = "file:prefs.db?mode=memory&vfs=unix-none";
+    { Preferences(odd).setInt("Gold", 8); }
+    EXPECT_EQ(Preferences(odd).getInt("Gold"), 8);
+    EXPECT_TRUE(fs::is_regular_file(dir / odd));
+    fs::current_path(before);
+}
+
 // Damaged saves: each is moved aside with one log line and the store starts empty and works.
 struct DamageCase {
     const char* name;
