@@ -37,6 +37,7 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
+    // Destroy was asked for; the entity goes away at the end of the frame.
     bool destroyed() const { return destroyed_; }
 
     // Transform: position and rotation are in world space unless named local.
@@ -97,7 +98,6 @@ private:
     float parentRotation() const;
     Vec3 parentScale() const;
 
-    Scene* owner_ = nullptr;
     Entity* parent_ = nullptr;
     std::vector<std::unique_ptr<Entity>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -21,10 +21,14 @@ LogState& state() {
 
 const char* levelName(Log::Level level) {
     switch (level) {
-    case Log::Level::Debug: return "debug";
-    case Log::Level::Info: return "info";
-    case Log::Level::Warning: return "warning";
-    case Log::Level::Error: return "error";
+    case Log::Level::Debug:
+        return "debug";
+    case Log::Level::Info:
+        return "info";
+    case Log::Level::Warning:
+        return "warning";
+    case Log::Level::Error:
+        return "error";
     }
     return "";
 }

@@ -22,12 +22,13 @@ public:
     size_t idleCount(const Entity& original) const;
 
 private:
+    static uint64_t keyOf(const Entity& instance);
     struct Idle {
         std::vector<Ref<Entity>> instances;
     };
     Scene& scene_;
     std::unordered_map<const Entity*, Idle> idle_;
-    std::unordered_map<const Entity*, const Entity*> originOf_; // instance -> its template
+    std::unordered_map<uint64_t, const Entity*> originOf_; // instance slot key -> its template
 };
 
 } // namespace lt

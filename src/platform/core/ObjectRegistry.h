@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -20,8 +20,7 @@ public:
     }
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return registry_ ? static_cast<T*>(registry_->lookup(slot_, generation_)) : nullptr; }
     T* operator->() const { return get(); }

@@ -15,13 +15,15 @@ public:
 
     struct promise_type {
         Wait wait = Wait::None;
-        double until = 0;                  // game clock to reach, for Seconds
-        std::function<bool()> condition;   // for Condition
-        int64_t suspendedFrame = 0;        // a routine never resumes in the frame it suspended
-        const double* clock = nullptr;          // set by the scheduler
-        const int64_t* frame = nullptr;    // set by the scheduler
+        double until = 0;                // game clock to reach, for Seconds
+        std::function<bool()> condition; // for Condition
+        int64_t suspendedFrame = 0;      // a routine never resumes in the frame it suspended
+        const double* clock = nullptr;   // set by the scheduler
+        const int64_t* frame = nullptr;  // set by the scheduler
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

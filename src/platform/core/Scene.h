@@ -2,8 +2,8 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/GameTime.h"
-#include "platform/core/ObjectRegistry.h"
 #include "platform/core/ObjectPool.h"
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/TweenRunner.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -21,7 +21,7 @@ class Behaviour;
 //   contacts -> routines -> tweens -> removal of destroyed entities.
 class Scene : public ObjectRegistry {
 public:
-    explicit Scene(Services services = Services::null());
+    explicit Scene(Services services);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -53,14 +53,17 @@ public:
 private:
     friend class Entity;
     friend class Behaviour;
-    void adopt(Entity& entity, Entity* parent, std::unique_ptr<Entity> owned);
-    void registerBehaviour(Behaviour& behaviour);
-    void cloneInto(const Entity& original, Entity& copy);
+    Entity& makeEntity(std::string name, Entity* parent, bool activeSelf);
+    void adoptComponent(Component& component);
+    void refreshBehaviour(Behaviour& behaviour);
+    void cloneChildren(const Entity& original, Entity& copy);
+    void flushComponents();
     void startPending();
     void updateAll();
     void flushDestroyed();
     void tearDown(Entity& entity);
     template <class Hook> void forEachLiveBehaviour(Hook hook);
+    void compactBehaviours();
 
     Services services_;
     GameTime time_;
@@ -72,7 +75,6 @@ private:
     TweenRunner tweens_;
     PhysicsWorld physics_;
     ObjectPool pool_;
-    bool walkingBehaviours_ = false;
 };
 
 } // namespace lt

@@ -12,18 +12,34 @@
 namespace lt {
 
 class Entity;
+struct GameTime;
 
 // One running tween. Configure it right after creation; it begins (and reads its
 // start value) when its delay is over, in the scene's tween step.
 class Tween {
 public:
     virtual ~Tween() = default;
-    Tween& setEase(Ease ease) { ease_ = ease; return *this; }
-    Tween& setDelay(float seconds) { delay_ = seconds; return *this; }
+    Tween& setEase(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
+    Tween& setDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     // The target is an offset from the start value instead of an absolute value.
-    Tween& setRelative(bool relative = true) { relative_ = relative; return *this; }
-    Tween& onUpdate(std::function<void()> callback) { onUpdate_ = std::move(callback); return *this; }
-    Tween& onComplete(std::function<void()> callback) { onComplete_ = std::move(callback); return *this; }
+    Tween& setRelative(bool relative = true) {
+        relative_ = relative;
+        return *this;
+    }
+    Tween& onUpdate(std::function<void()> callback) {
+        onUpdate_ = std::move(callback);
+        return *this;
+    }
+    Tween& onComplete(std::function<void()> callback) {
+        onComplete_ = std::move(callback);
+        return *this;
+    }
 
 private:
     friend class TweenRunner;
@@ -35,6 +51,7 @@ protected:
     float duration_ = 0;
     float delay_ = 0;
     double elapsed_ = 0;
+    int64_t createdFrame_ = 0;
     Ease ease_ = Ease::Linear;
     bool relative_ = false;
     bool begun_ = false;
@@ -46,6 +63,7 @@ protected:
 // side; only the owner's destruction ends a tween early.
 class TweenRunner {
 public:
+    explicit TweenRunner(const GameTime& time) : time_(time) {}
     template <class V>
     Tween& to(Object& owner, std::function<V()> get, std::function<void(V)> set, V target, float duration) {
         auto tween = std::make_unique<ValueTween<V>>(std::move(get), std::move(set), target);
@@ -55,8 +73,8 @@ public:
     Tween& scale(Entity& entity, Vec3 target, float duration);
     Tween& value(Object& owner, float from, float to, float duration, std::function<void(float)> set);
 
-    void step(float deltaTime);
-    size_t activeCount() const { return tweens_.size(); }
+    void step();
+    size_t activeCount() const { return tweens_.size() + added_.size(); }
 
 private:
     template <class V> class ValueTween : public Tween {
@@ -72,9 +90,12 @@ private:
         }
         void apply(float t) override { set_(lerp(from_, to_, t)); }
         static V lerp(V a, V b, float t) {
-            if constexpr (std::is_same_v<V, Vec3>) return Vec3::lerp(a, b, t);
-            else if constexpr (std::is_same_v<V, Color>) return Color::lerp(a, b, t);
-            else return static_cast<V>(a + (b - a) * t);
+            if constexpr (std::is_same_v<V, Vec3>)
+                return Vec3::lerp(a, b, t);
+            else if constexpr (std::is_same_v<V, Color>)
+                return Color::lerp(a, b, t);
+            else
+                return static_cast<V>(a + (b - a) * t);
         }
         std::function<V()> get_;
         std::function<void(V)> set_;
@@ -84,8 +105,9 @@ private:
 
     Tween& add(Object& owner, std::unique_ptr<Tween> tween, float duration);
 
+    const GameTime& time_;
     std::vector<std::unique_ptr<Tween>> tweens_;
-    std::vector<std::unique_ptr<Tween>> added_; // created during a step; they join at the next
+    std::vector<std::unique_ptr<Tween>> added_; // made by callbacks during a step; they join at its end
     bool stepping_ = false;
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+
+// Counts heap allocations so a benchmark can show that a steady frame makes none.
+// Include it in exactly one source of a benchmark program: it replaces operator new.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+inline std::atomic<long> heapAllocations{0};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++heapAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop

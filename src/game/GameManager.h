@@ -1,0 +1,113 @@
+#pragma once
+
+#include "game/FloatingText.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec3.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lt {
+class Entity;
+class ParticleEffect;
+} // namespace lt
+
+class ConfigManager;
+class DataManager;
+class TurretControl;
+class WaveControl;
+class FireballControl;
+class GameScreens;
+class GetCoinVfx;
+
+// The one game controller: game state, the run's counters, the player's currencies, the
+// world, the revive counter and the attribute-set unlock levels. Everything reaches the
+// other managers and the views through GameManager::instance.
+class GameManager : public lt::BehaviourOf<GameManager> {
+public:
+    enum class GAME_STATE { HOME_MENU = 0, PLAYING = 1, PAUSING = 2, GAME_OVER = 3, WIN = 4 };
+
+    static GameManager* instance;
+
+    // Content data, wired by the scene assembly.
+    ConfigManager* configManager = nullptr;
+    DataManager* dataManager = nullptr;
+    TurretControl* turretController = nullptr;
+    WaveControl* enemyGenerator = nullptr;
+    std::vector<lt::Ref<lt::Entity>> mapList;
+    FireballControl* fireBallManager = nullptr;
+    float enemyAttackRange = 0;
+    lt::Ref<lt::Entity> giftItem;
+    lt::Ref<lt::Entity> giftFLoatingTxt;
+    lt::Ref<lt::Entity> effectFLoatingTxt;
+
+    std::vector<lt::Ref<lt::Entity>> enemyList;
+    int32_t currentCoin = 0;
+    int32_t currentGold = 0;
+    int32_t goldInGame = 0;
+    int32_t gemsInGame = 0;
+    int32_t currentGem = 0;
+    int32_t currentKilledEnemy = 0;
+    int32_t currentKilledBoss = 0;
+    int32_t currentCrystal = 0;
+    int32_t currentWorld = 0;
+    int32_t bestWave = 0;
+    int32_t remainRetrive = 0;
+    int32_t turretUnlockAtkLevel = 0;
+    int32_t turretUnlockHpLevel = 0;
+    int32_t turretUnlockResourceLevel = 0;
+    int32_t turretUnlockAlliesLevel = 0;
+    lt::Ref<lt::ParticleEffect> upgradeTurretFx;
+    lt::Ref<lt::ParticleEffect> clickFx;
+    lt::Ref<lt::ParticleEffect> gemsFx;
+    GetCoinVfx* getCoinVfx = nullptr;
+    GameScreens* uiManager = nullptr;
+    GAME_STATE currentState = GAME_STATE::HOME_MENU;
+
+    // The debug keys act only when the game was started with its debug option.
+    bool debugKeys = false;
+
+    // Flow
+    void InitGame();
+    void LoadWorld();
+    void BackToHome();
+    void Retrive();
+    void ChangeGameSpeed();
+    void ChangeGameSpeed15X();
+    void ChangeGameSpeed2X();
+    void DefaultSpeed();
+    void GenGift(int32_t coinNum, int32_t goldNum, lt::Vec3 genPos);
+    void SpawnFLoatingTxt(const std::string& mContent, FloatingText::TYPE mType, lt::Vec3 genPos);
+    void SpawnEffectTxt(const std::string& mContent, FloatingText::TYPE mType, lt::Vec3 genPos);
+    void PlayClickFx();
+    void RemoveAllEnemies();
+    void CheckSystemLang();
+
+    // Currencies and saved progress
+    void GetFirstData();
+    void LoadData();
+    void SaveAllData();
+    void SaveCurrency();
+    void MoreGold(int32_t moreGold);
+    void MoreGems(int32_t moreGems);
+    void SubGold(int32_t subGold);
+    void SubGem(int32_t subGem);
+    void MoreX4Coin();
+    void CalBonusReward();
+    void GetRWGameOver();
+    void GetRWGameOverX2();
+
+    // Hooks
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationFocus(bool focused) override;
+    void onApplicationQuit() override;
+    void onDestroy() override;
+
+private:
+    lt::Routine GenGiftIE(int32_t coinNum, int32_t goldNum, lt::Vec3 genPos);
+};

@@ -1,0 +1,131 @@
+#include "platform/core/Entity.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lt {
+
+Entity::~Entity() = default;
+
+Entity* Entity::find(const std::string& path) const {
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (const auto& child : children_) {
+        if (child->name != head) continue;
+        if (slash == std::string::npos) return child.get();
+        if (Entity* found = child->find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Entity::setParent(Entity* newParent) {
+    if (newParent == parent_) return;
+    for (Entity* up = newParent; up; up = up->parent_)
+        if (up == this) return; // would make a cycle
+    const Vec3 world = position();
+    const float worldRotation = rotation();
+    auto& siblings = parent_ ? parent_->children_ : scene().roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& e) { return e.get() == this; });
+    std::unique_ptr<Entity> self = std::move(*it);
+    siblings.erase(it);
+    parent_ = newParent;
+    (newParent ? newParent->children_ : scene().roots_).push_back(std::move(self));
+    setPosition(world);
+    setRotation(worldRotation);
+    refreshActive(newParent ? newParent->activeInHierarchy_ : true);
+}
+
+void Entity::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+// Parent before children on entering; the walk is over a snapshot of the children so a
+// hook that adds children does not break it.
+void Entity::refreshActive(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    notifyBehaviours();
+    const size_t count = children_.size();
+    for (size_t i = 0; i < count && i < children_.size(); ++i)
+        children_[i]->refreshActive(now);
+}
+
+void Entity::notifyBehaviours() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get()))
+            scene().refreshBehaviour(*behaviour);
+}
+
+void Entity::attach(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added.entity_ = this;
+    components_.push_back(std::move(component));
+    scene().adoptComponent(added);
+}
+
+Vec3 Entity::parentPosition() const {
+    return parent_ ? parent_->position() : Vec3{};
+}
+float Entity::parentRotation() const {
+    return parent_ ? parent_->rotation() : 0.0f;
+}
+Vec3 Entity::parentScale() const {
+    return parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+}
+
+Vec3 Entity::position() const {
+    return parent_ ? parent_->toWorld(localPosition_) : localPosition_;
+}
+
+void Entity::setPosition(Vec3 world) {
+    localPosition_ = parent_ ? parent_->toLocal(world) : world;
+}
+
+float Entity::rotation() const {
+    return parentRotation() + localRotation_;
+}
+
+void Entity::setRotation(float degrees) {
+    localRotation_ = degrees - parentRotation();
+}
+
+Vec3 Entity::lossyScale() const {
+    return parentScale().scaled(localScale_);
+}
+
+Vec3 Entity::right() const {
+    return rotateZ({1, 0, 0}, rotation());
+}
+
+void Entity::setRight(Vec3 direction) {
+    if (direction.x == 0 && direction.y == 0) return;
+    constexpr float radToDeg = 180.0f / 3.14159265358979323846f;
+    setRotation(std::atan2(direction.y, direction.x) * radToDeg);
+}
+
+void Entity::rotateAround(Vec3 point, Vec3 axis, float degrees) {
+    const float signedDegrees = axis.z < 0 ? -degrees : degrees;
+    const Vec3 offset = position() - point;
+    setPosition(point + rotateZ(offset, signedDegrees));
+    setRotation(rotation() + signedDegrees);
+}
+
+Vec3 Entity::toWorld(Vec3 local) const {
+    return position() + rotateZ(local.scaled(lossyScale()), rotation());
+}
+
+Vec3 Entity::toLocal(Vec3 world) const {
+    const Vec3 unrotated = rotateZ(world - position(), -rotation());
+    const Vec3 scale = lossyScale();
+    return {scale.x != 0 ? unrotated.x / scale.x : 0, scale.y != 0 ? unrotated.y / scale.y : 0,
+            scale.z != 0 ? unrotated.z / scale.z : 0};
+}
+
+} // namespace lt

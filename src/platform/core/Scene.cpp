@@ -1,0 +1,232 @@
+#include "platform/core/Scene.h"
+
+#include "platform/core/Behaviour.h"
+
+#include <algorithm>
+
+namespace lt {
+
+Scene::Scene(Services services) : services_(services), routines_(time_), tweens_(time_), pool_(*this) {}
+
+Scene::~Scene() {
+    // Free everything without hooks: the game is over, nothing may run any more.
+    for (auto& root : roots_)
+        tearDown(*root);
+    roots_.clear();
+}
+
+Entity& Scene::makeEntity(std::string name, Entity* parent, bool activeSelf) {
+    auto owned = std::make_unique<Entity>(std::move(name));
+    Entity& entity = *owned;
+    registerObject(entity, *this);
+    entity.parent_ = parent;
+    entity.activeSelf_ = activeSelf;
+    (parent ? parent->children_ : roots_).push_back(std::move(owned));
+    entity.refreshActive(parent ? parent->activeInHierarchy() : true);
+    return entity;
+}
+
+Entity& Scene::createEntity(std::string name, Entity* parent) {
+    return makeEntity(std::move(name), parent, true);
+}
+
+// The copy is built inactive and switched on at the end, so every hook of the new tree
+// sees the whole tree, parents before children.
+Entity& Scene::instantiate(const Entity& original, Vec3 position, Entity* parent) {
+    Entity& copy = makeEntity(original.name, parent, false);
+    copy.tag = original.tag;
+    copy.layer = original.layer;
+    copy.localScale_ = original.localScale_;
+    copy.localRotation_ = original.localRotation_;
+    for (const auto& component : original.components_)
+        copy.attach(component->clone());
+    cloneChildren(original, copy);
+    copy.setPosition(position);
+    copy.setActive(true);
+    return copy;
+}
+
+void Scene::cloneChildren(const Entity& original, Entity& copy) {
+    for (const auto& child : original.children_) {
+        Entity& childCopy = makeEntity(child->name, &copy, child->activeSelf_);
+        childCopy.tag = child->tag;
+        childCopy.layer = child->layer;
+        childCopy.localPosition_ = child->localPosition_;
+        childCopy.localScale_ = child->localScale_;
+        childCopy.localRotation_ = child->localRotation_;
+        for (const auto& component : child->components_)
+            childCopy.attach(component->clone());
+        cloneChildren(*child, childCopy);
+    }
+}
+
+void Scene::adoptComponent(Component& component) {
+    registerObject(component, *this);
+    component.attached();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        behaviours_.push_back(behaviour);
+        refreshBehaviour(*behaviour);
+    }
+}
+
+void Scene::refreshBehaviour(Behaviour& behaviour) {
+    Entity& entity = behaviour.entity();
+    if (!entity.activeInHierarchy()) routines_.stopAll(behaviour);
+    if (entity.activeInHierarchy() && !behaviour.created_) {
+        behaviour.created_ = true;
+        behaviour.onCreate();
+    }
+    const bool live = entity.activeInHierarchy() && behaviour.enabled_;
+    if (live == behaviour.live_) return;
+    behaviour.live_ = live;
+    if (live)
+        behaviour.onEnable();
+    else
+        behaviour.onDisable();
+}
+
+void Scene::destroy(Entity* entity) {
+    if (!entity || entity->destroyed_) return;
+    entity->destroyed_ = true;
+    doomed_.push_back(entity);
+}
+
+void Scene::destroy(Component* component) {
+    if (!component ||
+        std::find(doomedComponents_.begin(), doomedComponents_.end(), component) != doomedComponents_.end())
+        return;
+    doomedComponents_.push_back(component);
+}
+
+Entity* Scene::find(const std::string& path) const {
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (const auto& root : roots_) {
+        if (root->name != head) continue;
+        if (slash == std::string::npos) return root.get();
+        if (Entity* found = root->find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+size_t Scene::entityCount() const {
+    size_t count = 0;
+    auto countTree = [&count](const Entity& entity, auto& self) -> void {
+        ++count;
+        for (const auto& child : entity.children())
+            self(*child, self);
+    };
+    for (const auto& root : roots_)
+        countTree(*root, countTree);
+    return count;
+}
+
+void Scene::step() {
+    time_.advance();
+    startPending();
+    updateAll();
+    physics_.step();
+    routines_.step();
+    tweens_.step();
+    flushDestroyed();
+}
+
+// Behaviours created during a walk join the next frame's walk.
+template <class Hook> void Scene::forEachLiveBehaviour(Hook hook) {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour && behaviour->live_) hook(*behaviour);
+    }
+}
+
+void Scene::startPending() {
+    forEachLiveBehaviour([](Behaviour& b) {
+        if (b.started_) return;
+        b.started_ = true;
+        b.onStart();
+    });
+}
+
+void Scene::updateAll() {
+    forEachLiveBehaviour([](Behaviour& b) {
+        if (b.started_) b.onUpdate();
+    });
+}
+
+void Scene::sendPause(bool paused) {
+    forEachLiveBehaviour([paused](Behaviour& b) { b.onApplicationPause(paused); });
+}
+
+void Scene::sendFocus(bool focused) {
+    forEachLiveBehaviour([focused](Behaviour& b) { b.onApplicationFocus(focused); });
+}
+
+void Scene::sendQuit() {
+    forEachLiveBehaviour([](Behaviour& b) { b.onApplicationQuit(); });
+}
+
+// A destroy asked for by onDestroy joins the same flush.
+void Scene::flushDestroyed() {
+    flushComponents();
+    for (size_t i = 0; i < doomed_.size(); ++i) {
+        Entity* entity = doomed_[i];
+        auto callOnDestroy = [this](Entity& e, auto& self) -> void {
+            for (const auto& component : e.components_)
+                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+                    if (behaviour->live_) behaviour->onDisable();
+                    behaviour->live_ = false;
+                    behaviour->onDestroy();
+                }
+            for (const auto& child : e.children_)
+                self(*child, self);
+        };
+        callOnDestroy(*entity, callOnDestroy);
+    }
+    for (Entity* entity : doomed_) {
+        auto& siblings = entity->parent_ ? entity->parent_->children_ : roots_;
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [entity](auto& e) { return e.get() == entity; });
+        if (it == siblings.end()) continue; // already gone with a destroyed parent
+        tearDown(*entity);
+        siblings.erase(it);
+    }
+    doomed_.clear();
+    compactBehaviours();
+}
+
+void Scene::flushComponents() {
+    for (size_t i = 0; i < doomedComponents_.size(); ++i) {
+        Component* component = doomedComponents_[i];
+        Entity& entity = component->entity();
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+            if (behaviour->live_) behaviour->onDisable();
+            behaviour->live_ = false;
+            behaviour->onDestroy();
+            std::replace(behaviours_.begin(), behaviours_.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        }
+        component->detached();
+        releaseObject(*component);
+        std::erase_if(entity.components_, [component](auto& c) { return c.get() == component; });
+    }
+    doomedComponents_.clear();
+}
+
+// Releases the slots of a subtree so its refs read empty; the memory goes with its owner.
+void Scene::tearDown(Entity& entity) {
+    for (auto& child : entity.children_)
+        tearDown(*child);
+    for (auto& component : entity.components_) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+            std::replace(behaviours_.begin(), behaviours_.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        component->detached();
+        releaseObject(*component);
+    }
+    releaseObject(entity);
+}
+
+void Scene::compactBehaviours() {
+    std::erase(behaviours_, nullptr);
+}
+
+} // namespace lt
