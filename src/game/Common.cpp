@@ -7,9 +7,12 @@
 #include <cmath>
 #include <limits>
 
-int32_t Common::SumSequence(int32_t n) { return SafeInt::Clamp(Triangle(n)); }
+int32_t Common::SumSequence(int32_t n) {
+    return SafeInt::Clamp(Triangle(n));
+}
 
-double Common::CalTurretAttackValue(double startValue, double levelUpBase, int32_t currentLv, double levelUpMulti) {
+double Common::CalTurretAttackValue(double startValue, double levelUpBase, int32_t currentLv,
+                                    double levelUpMulti) {
     return CurveValue(startValue, levelUpBase, currentLv, Triangle(currentLv), levelUpMulti);
 }
 
@@ -18,13 +21,15 @@ int32_t Common::CalTurretAttackPrice(int32_t startPrice, int32_t levelUpBasePric
     return CurvePrice(startPrice, levelUpBasePrice, currentLv, Triangle(currentLv), levelUpMultiPrice);
 }
 
-double Common::CalTurretHpValue(double startValue, double levelUpBase, int32_t currentLv, double levelUpMulti) {
+double Common::CalTurretHpValue(double startValue, double levelUpBase, int32_t currentLv,
+                                double levelUpMulti) {
     return CurveValue(startValue, levelUpBase, currentLv, Triangle(int64_t{currentLv} - 1), levelUpMulti);
 }
 
 int32_t Common::CalTurretHpPrice(int32_t startPrice, int32_t levelUpBasePrice, int32_t currentLv,
                                  int32_t levelUpMultiPrice) {
-    return CurvePrice(startPrice, levelUpBasePrice, currentLv, Triangle(int64_t{currentLv} - 1), levelUpMultiPrice);
+    return CurvePrice(startPrice, levelUpBasePrice, currentLv, Triangle(int64_t{currentLv} - 1),
+                      levelUpMultiPrice);
 }
 
 // The triangular count is exact in 64 bits, so no level overflows it.
@@ -77,7 +82,8 @@ std::string Common::ConvertTimerHour(float timer) {
     return std::to_string(hours) + "h " + std::to_string(minutes) + "m";
 }
 
-lt::Entity* Common::FindNearestObject(const std::vector<lt::Collider*>& objArr, const lt::Entity& centerPoint) {
+lt::Entity* Common::FindNearestObject(const std::vector<lt::Collider*>& objArr,
+                                      const lt::Entity& centerPoint) {
     if (objArr.empty()) return nullptr;
     const lt::Vec3 centre = centerPoint.position();
     lt::Entity* nearest = &objArr.front()->entity();

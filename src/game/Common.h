@@ -28,7 +28,8 @@ public:
     static int32_t CalTurretAttackPrice(int32_t startPrice, int32_t levelUpBasePrice, int32_t currentLv,
                                         int32_t levelUpMultiPrice);
     // Health curves (also resources and satellites): each level L adds levelUpBase + (L − 1) × levelUpMulti.
-    static double CalTurretHpValue(double startValue, double levelUpBase, int32_t currentLv, double levelUpMulti);
+    static double CalTurretHpValue(double startValue, double levelUpBase, int32_t currentLv,
+                                   double levelUpMulti);
     static int32_t CalTurretHpPrice(int32_t startPrice, int32_t levelUpBasePrice, int32_t currentLv,
                                     int32_t levelUpMultiPrice);
 
@@ -48,7 +49,8 @@ public:
 
     // The entity of the collider nearest to centerPoint in the plane; on a tie the earlier
     // collider wins. Null for an empty list.
-    static lt::Entity* FindNearestObject(const std::vector<lt::Collider*>& objArr, const lt::Entity& centerPoint);
+    static lt::Entity* FindNearestObject(const std::vector<lt::Collider*>& objArr,
+                                         const lt::Entity& centerPoint);
 
 private:
     static double CurveValue(double startValue, double levelUpBase, int32_t currentLv, int64_t steps,

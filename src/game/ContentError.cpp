@@ -10,6 +10,7 @@ std::string Describe(const std::string& file, const std::string& record, const s
 }
 } // namespace
 
-ContentError::ContentError(std::string file, std::string record, std::string field, const std::string& problem)
-    : std::runtime_error(Describe(file, record, field, problem)), file_(std::move(file)), record_(std::move(record)),
-      field_(std::move(field)) {}
+ContentError::ContentError(std::string file, std::string record, std::string field,
+                           const std::string& problem)
+    : std::runtime_error(Describe(file, record, field, problem)), file_(std::move(file)),
+      record_(std::move(record)), field_(std::move(field)) {}

@@ -123,8 +123,8 @@ void RequireNotNegative(double value, const Where& where, const char* field) {
 
 Enemy ReadEnemy(const json& object, const Where& where) {
     CheckFields(object, where,
-                {"enemyName", "atkType", "atk", "hp", "moveSpeed", "atkSpeed", "atkRange", "baseKillCoin", "killGold",
-                 "killGoldRate"});
+                {"enemyName", "atkType", "atk", "hp", "moveSpeed", "atkSpeed", "atkRange", "baseKillCoin",
+                 "killGold", "killGoldRate"});
     Enemy enemy;
     enemy.enemyName = ReadString(object, where, "enemyName");
     enemy.atkType = ReadAttackType(object, where, "atkType");
@@ -143,7 +143,8 @@ Enemy ReadEnemy(const json& object, const Where& where) {
     enemy.killGold = ReadInt(object, where, "killGold");
     RequireNotNegative(enemy.killGold, where, "killGold");
     enemy.killGoldRate = ReadFloat(object, where, "killGoldRate");
-    Require(enemy.killGoldRate >= 0 && enemy.killGoldRate <= 1, where, "killGoldRate", "must lie from 0 to 1");
+    Require(enemy.killGoldRate >= 0 && enemy.killGoldRate <= 1, where, "killGoldRate",
+            "must lie from 0 to 1");
     return enemy;
 }
 
@@ -194,7 +195,8 @@ UpgradeItemData ReadUpgradeItem(const json& object, const Where& where) {
     return item;
 }
 
-std::vector<UpgradeItemData> ReadItems(const json& root, const Where& where, const char* category, size_t needed) {
+std::vector<UpgradeItemData> ReadItems(const json& root, const Where& where, const char* category,
+                                       size_t needed) {
     const json& list = ReadArray(root, where, category);
     Require(list.size() >= needed, where, category,
             "needs at least " + std::to_string(needed) + " items, the battle reads them all");
@@ -247,7 +249,8 @@ std::vector<ItemLock> ReadLocks(const json& root, const Where& where, const char
         Require(!lock.attSet.empty(), set, "attSet", "must name at least one item");
         for (size_t n = 0; n < lock.attSet.size(); ++n) {
             const std::string field = "attSet[" + std::to_string(n) + "]";
-            Require(known.count(lock.attSet[n]) > 0, set, field, lock.attSet[n] + " is not an item of " + category);
+            Require(known.count(lock.attSet[n]) > 0, set, field,
+                    lock.attSet[n] + " is not an item of " + category);
             Require(used.insert(lock.attSet[n]).second, set, field, lock.attSet[n] + " is already in a set");
         }
         lock.unlockPrice = ReadInt(list[i], set, "unlockPrice");
@@ -278,8 +281,8 @@ EnemyTemplateData ReadTemplate(const json& object, const Where& where, const Ene
     EnemyTemplateData data;
     data.name = ReadString(object, where, "name");
     data.enemyID = ReadInt(object, where, "enemyID");
-    Require(data.enemyID >= 0 && static_cast<size_t>(data.enemyID) < enemies.enemyList.size(), where, "enemyID",
-            "must index enemyList (0 to " + std::to_string(enemies.enemyList.size() - 1) + ")");
+    Require(data.enemyID >= 0 && static_cast<size_t>(data.enemyID) < enemies.enemyList.size(), where,
+            "enemyID", "must index enemyList (0 to " + std::to_string(enemies.enemyList.size() - 1) + ")");
     data.isBoss = ReadBool(object, where, "isBoss");
     data.currentType = ReadAttackType(object, where, "currentType");
     if (data.currentType == Enemy::AttackType::RANGE) {
@@ -362,11 +365,13 @@ void CheckTurn(const Turn& turn, const Where& where, const std::set<std::string>
                 std::to_string(counted));
     for (size_t u = 0; u < turn.listUnit.size(); ++u)
         if (templateNames.count(turn.listUnit[u]) == 0)
-            Fail(where, "listUnit[" + std::to_string(u) + "]", turn.listUnit[u] + " is not an enemy template");
+            Fail(where, "listUnit[" + std::to_string(u) + "]",
+                 turn.listUnit[u] + " is not an enemy template");
     Require(std::isfinite(turn.minInterval) && turn.minInterval >= 0, where, "minInterval",
             "must not be negative");
-    Require(std::isfinite(turn.maxInterval) && turn.maxInterval >= turn.minInterval, where, "maxInterval",
-            "must not be below minInterval");
+    Require(std::isfinite(turn.maxInterval) && turn.maxInterval >= 0, where, "maxInterval",
+            "must not be negative");
+    Require(turn.minInterval <= turn.maxInterval, where, "minInterval", "must not be above maxInterval");
     Require(std::isfinite(turn.turnStartDelay) && turn.turnStartDelay >= 0, where, "turnStartDelay",
             "must not be negative");
 }
@@ -398,14 +403,18 @@ ContentLoader::ContentLoader(std::filesystem::path configFolder) : folder_(std::
 
 ContentLoader::Content ContentLoader::Load() const {
     Content content;
-    content.enemyConfig = ReadEnemyConfig(ReadFile("enemies.json"), {FileName("enemies.json"), "EnemyConfig"});
-    content.enemyCommonConfig =
-        ReadEnemyCommonConfig(ReadFile("enemy_common.json"), {FileName("enemy_common.json"), "EnemyCommonConfig"});
-    content.turretConfig = ReadTurretConfig(ReadFile("turret.json"), {FileName("turret.json"), "TurretConfig"});
-    content.turretLockConfig = ReadTurretLockConfig(
-        ReadFile("turret_lock.json"), {FileName("turret_lock.json"), "TurretLockConfig"}, content.turretConfig);
-    content.enemyTemplates = ReadTemplates(ReadFile("enemy_templates.json"), {FileName("enemy_templates.json"), ""},
-                                           content.enemyConfig, content.turretConfig);
+    content.enemyConfig =
+        ReadEnemyConfig(ReadFile("enemies.json"), {FileName("enemies.json"), "EnemyConfig"});
+    content.enemyCommonConfig = ReadEnemyCommonConfig(ReadFile("enemy_common.json"),
+                                                      {FileName("enemy_common.json"), "EnemyCommonConfig"});
+    content.turretConfig =
+        ReadTurretConfig(ReadFile("turret.json"), {FileName("turret.json"), "TurretConfig"});
+    content.turretLockConfig =
+        ReadTurretLockConfig(ReadFile("turret_lock.json"), {FileName("turret_lock.json"), "TurretLockConfig"},
+                             content.turretConfig);
+    content.enemyTemplates =
+        ReadTemplates(ReadFile("enemy_templates.json"), {FileName("enemy_templates.json"), ""},
+                      content.enemyConfig, content.turretConfig);
     content.worlds = LoadWorlds(TemplateNames(content.enemyTemplates));
     return content;
 }
@@ -426,7 +435,8 @@ std::vector<EnemyInWorld> ContentLoader::LoadWorlds(const std::vector<std::strin
     return worlds;
 }
 
-void ContentLoader::CheckWorld(const EnemyInWorld& world, const std::string& file, const std::string& recordPrefix,
+void ContentLoader::CheckWorld(const EnemyInWorld& world, const std::string& file,
+                               const std::string& recordPrefix,
                                const std::vector<std::string>& templateNames) {
     const Where where{file, recordPrefix};
     const std::set<std::string> known(templateNames.begin(), templateNames.end());

@@ -18,8 +18,8 @@
 //   enemy_common.json     EnemyCommonConfig
 //   enemy_templates.json  {"templates": [EnemyTemplateData...]}
 //   turret.json           TurretConfig       {"ATK": [...], "HP": [...], "COIN": [...], "SATELLITE": [...]}
-//   turret_lock.json      TurretLockConfig   {"ATK": [...], "DEFENSE": [...], "RESOURCE": [...], "ALLIES": [...]}
-//   worlds.json           {"worlds": ["world1.json", ...]}: the files under worlds/, in play order
+//   turret_lock.json      TurretLockConfig   {"ATK": [...], "DEFENSE": [...], "RESOURCE": [...], "ALLIES":
+//   [...]} worlds.json           {"worlds": ["world1.json", ...]}: the files under worlds/, in play order
 //   worlds/*.json         EnemyInWorld, as JsonParse writes it
 // Field names are those of the records; enumerations are written by name ("MELEE", "RANGE").
 class ContentLoader {
@@ -39,8 +39,8 @@ public:
     Content Load() const;
 
     // The checks a world must pass wherever it comes from; record paths start with recordPrefix.
-    static void CheckWorld(const EnemyInWorld& world, const std::string& file, const std::string& recordPrefix,
-                           const std::vector<std::string>& templateNames);
+    static void CheckWorld(const EnemyInWorld& world, const std::string& file,
+                           const std::string& recordPrefix, const std::vector<std::string>& templateNames);
 
 private:
     nlohmann::json ReadFile(const std::filesystem::path& relative) const;

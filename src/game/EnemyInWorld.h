@@ -12,4 +12,6 @@ struct EnemyInWorld {
     int32_t startCoin = 0;
     int32_t loopWave = 0;
     int32_t worldID = 0;
+
+    bool operator==(const EnemyInWorld&) const = default;
 };

@@ -17,7 +17,9 @@ using nlohmann::json;
 // More units than this in one turn is a typo in the counts, not a turn anyone plays.
 constexpr int64_t kMaxUnitsPerTurn = 10000;
 
-std::string Indexed(const std::string& name, size_t index) { return name + "[" + std::to_string(index) + "]"; }
+std::string Indexed(const std::string& name, size_t index) {
+    return name + "[" + std::to_string(index) + "]";
+}
 
 json ParseFile(const std::string& fileName) {
     std::ifstream stream(fileName, std::ios::binary);
@@ -39,7 +41,8 @@ const json& ObjectMember(const json& parent, const std::string& fileName, const 
     return member;
 }
 
-int32_t IntMember(const json& parent, const std::string& fileName, const std::string& path, const char* name) {
+int32_t IntMember(const json& parent, const std::string& fileName, const std::string& path,
+                  const char* name) {
     if (!parent.contains(name)) return 0;
     const json& member = parent.at(name);
     const bool fits = member.is_number_integer() && !member.is_number_unsigned()
@@ -51,7 +54,8 @@ int32_t IntMember(const json& parent, const std::string& fileName, const std::st
     return static_cast<int32_t>(member.get<int64_t>());
 }
 
-float FloatMember(const json& parent, const std::string& fileName, const std::string& path, const char* name) {
+float FloatMember(const json& parent, const std::string& fileName, const std::string& path,
+                  const char* name) {
     if (!parent.contains(name)) return 0;
     const json& member = parent.at(name);
     const bool usable = member.is_number() && std::isfinite(member.get<double>()) &&
@@ -148,7 +152,8 @@ void JsonParse::AppendUnits(const json& counts, const std::string& path, Turn& t
             throw ContentError(fileName, path, field, "must be a whole number of units, not " + count.dump());
         if (r >= enemyList.size())
             throw ContentError(fileName, path, field,
-                               "has no enemy kind: " + std::to_string(enemyList.size()) + " kinds were given");
+                               "has no enemy kind: " + std::to_string(enemyList.size()) +
+                                   " kinds were given");
         const uint64_t units = count.get<uint64_t>();
         if (units > uint64_t(kMaxUnitsPerTurn) || total + int64_t(units) > kMaxUnitsPerTurn)
             throw ContentError(fileName, path, field,
@@ -183,7 +188,8 @@ nlohmann::ordered_json JsonParse::ToJson(const EnemyInWorld& world) {
 }
 
 int JsonParse::RunCommand(const std::string& worldFile, const std::string& worldName, int32_t worldId,
-                          const std::vector<std::string>& enemyKindsInColumnOrder, const std::string& outFile) {
+                          const std::vector<std::string>& enemyKindsInColumnOrder,
+                          const std::string& outFile) {
     JsonParse parser;
     parser.fileName = worldFile;
     parser.enemyList = enemyKindsInColumnOrder;

@@ -28,7 +28,8 @@ public:
     // whole or not at all. Returns 0 when written, 2 when the world file is at fault, 1 when
     // outFile cannot be written; the reason goes to the log.
     static int RunCommand(const std::string& worldFile, const std::string& worldName, int32_t worldId,
-                          const std::vector<std::string>& enemyKindsInColumnOrder, const std::string& outFile);
+                          const std::vector<std::string>& enemyKindsInColumnOrder,
+                          const std::string& outFile);
 
 private:
     Turn ReadTurn(const nlohmann::json& turn, const std::string& path) const;

@@ -17,7 +17,8 @@ public:
     // Takes wide factors so that a price step times a large triangular count still saturates.
     static constexpr int32_t Mul(int64_t a, int64_t b) {
         int64_t product = 0;
-        if (__builtin_mul_overflow(a, b, &product)) return (a < 0) == (b < 0) ? Clamp(INT64_MAX) : Clamp(INT64_MIN);
+        if (__builtin_mul_overflow(a, b, &product))
+            return (a < 0) == (b < 0) ? Clamp(INT64_MAX) : Clamp(INT64_MIN);
         return Clamp(product);
     }
 };

@@ -10,4 +10,6 @@ struct Turn {
     float minInterval = 0;
     float maxInterval = 0;
     float turnStartDelay = 0;
+
+    bool operator==(const Turn&) const = default;
 };

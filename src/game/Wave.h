@@ -6,4 +6,6 @@
 
 struct Wave {
     std::vector<Turn> listEnemyTurn;
+
+    bool operator==(const Wave&) const = default;
 };

@@ -67,15 +67,15 @@ TEST_P(RoundHalfEvenTest, RoundsInSinglePrecisionWithHalvesToEven) {
     EXPECT_EQ(Common::RoundHalfEven(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RoundHalfEvenTest,
-    testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{-2.5, -2}, RoundCase{-3.5, -4},
-                    RoundCase{0.5, 0}, RoundCase{99.5, 100}, RoundCase{100.5, 100}, RoundCase{2.6, 3},
-                    RoundCase{-0.4, 0},
-                    // Closer to 2 in double, but exactly 2.5 once in single precision.
-                    RoundCase{2.49999999999, 2}, RoundCase{3.49999999999, 4}, RoundCase{1e20, INT32_MAX},
-                    RoundCase{-1e20, INT32_MIN}, RoundCase{1e300, INT32_MAX}, RoundCase{-1e300, INT32_MIN},
-                    RoundCase{std::numeric_limits<double>::quiet_NaN(), 0}));
+INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEvenTest,
+                         testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{-2.5, -2},
+                                         RoundCase{-3.5, -4}, RoundCase{0.5, 0}, RoundCase{99.5, 100},
+                                         RoundCase{100.5, 100}, RoundCase{2.6, 3}, RoundCase{-0.4, 0},
+                                         // Closer to 2 in double, but exactly 2.5 once in single precision.
+                                         RoundCase{2.49999999999, 2}, RoundCase{3.49999999999, 4},
+                                         RoundCase{1e20, INT32_MAX}, RoundCase{-1e20, INT32_MIN},
+                                         RoundCase{1e300, INT32_MAX}, RoundCase{-1e300, INT32_MIN},
+                                         RoundCase{std::numeric_limits<double>::quiet_NaN(), 0}));
 
 // A draw that is always the same value, so the comparison itself is what is tested.
 struct FixedDraw {
@@ -97,10 +97,11 @@ TEST_P(IsRateTest, SucceedsWhenTheDrawIsAtMostTheRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, IsRateTest,
-                         testing::Values(RateCase{0, 0, true}, RateCase{0, 1e-7f, false}, RateCase{1, 1, true},
-                                         RateCase{1, 0, true}, RateCase{0.5f, 0.5f, true},
-                                         RateCase{0.5f, 0.5001f, false}, RateCase{2, 1, true},
-                                         RateCase{-0.1f, 0, false}, RateCase{-1, 0, false}));
+                         testing::Values(RateCase{0, 0, true}, RateCase{0, 1e-7f, false},
+                                         RateCase{1, 1, true}, RateCase{1, 0, true},
+                                         RateCase{0.5f, 0.5f, true}, RateCase{0.5f, 0.5001f, false},
+                                         RateCase{2, 1, true}, RateCase{-0.1f, 0, false},
+                                         RateCase{-1, 0, false}));
 
 struct TimerCase {
     float seconds;
@@ -115,8 +116,8 @@ TEST_P(ConvertTimerTest, WritesMinutesAndSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ConvertTimerTest,
                          testing::Values(TimerCase{125.7f, "2m 5s"}, TimerCase{59.9f, "0m 59s"},
-                                         TimerCase{1800, "30m 0s"}, TimerCase{0, "0m 0s"}, TimerCase{900, "15m 0s"},
-                                         TimerCase{60, "1m 0s"}));
+                                         TimerCase{1800, "30m 0s"}, TimerCase{0, "0m 0s"},
+                                         TimerCase{900, "15m 0s"}, TimerCase{60, "1m 0s"}));
 
 TEST(CommonTest, ConvertTimerHourWritesHoursAndMinutes) {
     EXPECT_EQ(Common::ConvertTimerHour(3725), "1h 2m");
