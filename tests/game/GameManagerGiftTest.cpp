@@ -13,14 +13,6 @@ protected:
         start();
         game.InitGame();
     }
-    // The instances of a template that are out in the scene, newest last.
-    std::vector<lt::Entity*> out(const lt::Entity& original) const {
-        std::vector<lt::Entity*> found;
-        for (const auto& entity : scene.roots())
-            if (entity.get() != &original && entity->name == original.name && entity->activeSelf())
-                found.push_back(entity.get());
-        return found;
-    }
     std::string textOf(lt::Entity& entity) const { return entity.getComponent<lt::TextRenderer>()->text; }
     std::string spriteOf(lt::Entity& entity) const {
         return entity.getComponent<lt::SpriteRenderer>()->sprite;
@@ -43,13 +35,13 @@ TEST_P(GameManagerGiftTimingTest, CoinsComeAfterPointFourSecondsAndGoldHalfASeco
     game.GenGift(7, 5, {1, 2, 0});
     steps(GetParam().coinFrames - 1);
     EXPECT_EQ(game.currentCoin, startCoin);
-    EXPECT_TRUE(out(*giftTemplate).empty());
+    EXPECT_TRUE(instancesOf(*giftTemplate).empty());
     steps(1);
     EXPECT_EQ(game.currentCoin, startCoin + 7);
-    ASSERT_EQ(out(*giftTemplate).size(), 1u);
-    EXPECT_EQ(spriteOf(*out(*giftTemplate)[0]), "coin");
-    ASSERT_EQ(out(*coinTextTemplate).size(), 1u);
-    EXPECT_EQ(textOf(*out(*coinTextTemplate)[0]), "+7");
+    ASSERT_EQ(instancesOf(*giftTemplate).size(), 1u);
+    EXPECT_EQ(spriteOf(*instancesOf(*giftTemplate)[0]), "coin");
+    ASSERT_EQ(instancesOf(*coinTextTemplate).size(), 1u);
+    EXPECT_EQ(textOf(*instancesOf(*coinTextTemplate)[0]), "+7");
     EXPECT_EQ(screens.count("RefreshCurrencyText"), refreshes); // the HUD hears of it when the routine ends
     steps(GetParam().goldFrames - GetParam().coinFrames - 1);
     EXPECT_EQ(game.goldInGame, 0);
@@ -71,7 +63,7 @@ TEST_P(GameManagerGiftTimingTest, AKillWithoutGoldReachesTheHudAtPointFourSecond
     EXPECT_EQ(screens.count("RefreshCurrencyText"), refreshes);
     steps(1);
     EXPECT_EQ(screens.count("RefreshCurrencyText"), refreshes + 1);
-    EXPECT_EQ(out(*giftTemplate).size(), 1u);
+    EXPECT_EQ(instancesOf(*giftTemplate).size(), 1u);
     steps(GetParam().goldFrames);
     EXPECT_EQ(game.goldInGame, 0);
     EXPECT_EQ(screens.count("RefreshCurrencyText"), refreshes + 1);
@@ -84,8 +76,8 @@ TEST_F(GameManagerGiftTest, TheGoldPickupLandsUpToATenthRightAndUpOfTheCoin) {
     steps(54);
     const float dx = draws.range(0.0f, 0.1f);
     const float dy = draws.range(0.0f, 0.1f);
-    const auto texts = out(*coinTextTemplate);
-    const auto gifts = out(*giftTemplate);
+    const auto texts = instancesOf(*coinTextTemplate);
+    const auto gifts = instancesOf(*giftTemplate);
     ASSERT_EQ(gifts.size(), 1u); // the coin pickup went back to the pool after its half second
     EXPECT_EQ(spriteOf(*gifts[0]), "gold");
     EXPECT_FLOAT_EQ(gifts[0]->position().x, kill.x + dx);
@@ -129,8 +121,8 @@ TEST_F(GameManagerGiftTest, CoinsFromGiftsStopAtTheInt32Bound) {
 TEST_F(GameManagerGiftTest, EffectAndFloatingTextsComeFromTheirOwnTemplates) {
     game.SpawnEffectTxt("Crit!", FloatingText::TYPE::CRIT, {0.5f, 0.5f, 0});
     game.SpawnFLoatingTxt("+12", FloatingText::TYPE::GOLD, {1, 1, 0});
-    const auto effects = out(*effectTextTemplate);
-    const auto gifts = out(*coinTextTemplate);
+    const auto effects = instancesOf(*effectTextTemplate);
+    const auto gifts = instancesOf(*coinTextTemplate);
     ASSERT_EQ(effects.size(), 1u);
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(textOf(*effects[0]), "Crit!");

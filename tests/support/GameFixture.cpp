@@ -9,7 +9,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 
-#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -94,11 +93,6 @@ void GameFixture::steps(int frames) {
         scene.step();
 }
 
-int GameFixture::framesFor(float gameSeconds) const {
-    const lt::GameTime& time = scene.time();
-    return static_cast<int>(std::lround(gameSeconds / (time.frameStep() * time.timeScale)));
-}
-
 lt::Entity& GameFixture::spawnEnemy(lt::Vec3 position) {
     lt::Entity& enemy = scene.createEntity("Enemy");
     enemy.tag = "Enemy";
@@ -107,11 +101,12 @@ lt::Entity& GameFixture::spawnEnemy(lt::Vec3 position) {
     return enemy;
 }
 
-int GameFixture::liveInstances(const lt::Entity& original) const {
-    int live = 0;
+std::vector<lt::Entity*> GameFixture::instancesOf(const lt::Entity& original) const {
+    std::vector<lt::Entity*> found;
     for (const auto& entity : scene.roots())
-        live += entity.get() != &original && entity->name == original.name && entity->activeSelf();
-    return live;
+        if (entity.get() != &original && entity->name == original.name && entity->activeSelf())
+            found.push_back(entity.get());
+    return found;
 }
 
 UpgradeItemModel& GameFixture::item(UpgradeItemModel::TYPE type, size_t index) {

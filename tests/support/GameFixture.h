@@ -35,12 +35,11 @@ protected:
     // The first frame: the controller's start-up sequence.
     void start() { scene.step(); }
     void steps(int frames);
-    // The number of frames that game-time seconds take at the current speed (1/60 s a frame).
-    int framesFor(float gameSeconds) const;
     // Makes an enemy entity at a position and lists it as the run's enemy.
     lt::Entity& spawnEnemy(lt::Vec3 position);
-    // Instances of a template that are out in the scene now (taken from the pool, not returned).
-    int liveInstances(const lt::Entity& original) const;
+    // Instances of a template that are out in the scene now (taken from the pool and not yet
+    // returned), oldest first.
+    std::vector<lt::Entity*> instancesOf(const lt::Entity& original) const;
     UpgradeItemModel& item(UpgradeItemModel::TYPE type, size_t index);
 
     lt::HeadlessPlatform platform;
