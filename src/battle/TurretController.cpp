@@ -26,6 +26,8 @@ constexpr float deathViewDelay = 1.0f;
 constexpr float dustHealthShare = 0.3f;
 constexpr float shieldRegenShare = 0.1f;
 constexpr float sweepRangeFactor = 3.0f;
+// The timers sum float frame steps: sixty steps of 1/60 s fall just short of 1.
+constexpr float tickTolerance = 1e-5f;
 
 bool playing() {
     return Battle::game().currentState == GameManager::GAME_STATE::PLAYING;
@@ -36,7 +38,7 @@ bool playing() {
 void Regenerate(float& pool, float max, float& timer, float perTick, float dt) {
     if (pool < max) {
         timer += dt;
-        if (timer >= 1) {
+        if (timer + tickTolerance >= 1) {
             timer = 0;
             pool += perTick;
         }
