@@ -63,7 +63,8 @@ public:
             Enemy(i % 5 ? melee : ranged, OnRing(0.5f, i, 150), 0);
         const lt::Entity& shot = *world_.battle().turret->turretProjectile;
         for (int i = 0; i < 200; ++i) {
-            lt::Entity& p = world_.scene().pool().take(shot, OnRing(2.6f + 0.002f * static_cast<float>(i), i, 200));
+            lt::Entity& p =
+                world_.scene().pool().take(shot, OnRing(2.6f + 0.002f * static_cast<float>(i), i, 200));
             p.getComponent<TurretProjectile>()->Initial({0, 0, 1}, 0.0001f, 0, false);
         }
     }
@@ -91,7 +92,8 @@ void BM_BattleFrame(benchmark::State& state) {
     const long before = heapAllocations.load();
     for (auto _ : state)
         battle.step();
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocsPerFrame"] = benchmark::Counter(
         static_cast<double>(heapAllocations.load() - before) / static_cast<double>(state.iterations()));
 }

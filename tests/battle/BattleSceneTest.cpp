@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
 #include "battle/Animator.h"
+#include "battle/CoinFXTarget.h"
 #include "battle/EnemyProjectile.h"
 #include "battle/Tags.h"
 #include "game/ContentError.h"
@@ -8,6 +9,7 @@
 #include "game/GetCoinVfx.h"
 #include "game/GiftItem.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
@@ -115,8 +117,21 @@ TEST_F(BattleSceneTest, TheCoinBurstFliesItsCoinsToTheCornerAndSwitchesThemOff) 
     EXPECT_NEAR(first.entity().position().x, layout.coinBurst.waypoints.back().x, 0.1f);
 }
 
+TEST_F(BattleSceneTest, TheBurstsEndPointSitsHalfAUnitInsideTheTopLeftCorner) {
+    lt::Entity& view = scene().createEntity("Camera");
+    view.setPosition({0, 0, -10});
+    FlyCoin& coin = *game().getCoinVfx->coinObjectList.at(0);
+    CoinFXTarget* target = coin.path.back()->getComponent<CoinFXTarget>();
+    ASSERT_NE(target, nullptr);
+    target->camera = lt::Ref<lt::Camera>(view.addComponent<lt::Camera>());
+    target->UpdatePos();
+    EXPECT_NEAR(coin.path.back()->position().x, -5.625f / 2 + 0.5f, 1e-4);
+    EXPECT_NEAR(coin.path.back()->position().y, 5 - 0.5f, 1e-4);
+}
+
 TEST_F(BattleSceneTest, ARunAndTheReturnHomeLeaveNoEnemyShotOrEffectBehind) {
-    content.worlds[0].listEnemyWave.assign(8, {{TurnOf({"Walker", "Shooter", "Walker", "Shooter"}, 0.5f, 1)}});
+    content.worlds[0].listEnemyWave.assign(8,
+                                           {{TurnOf({"Walker", "Shooter", "Walker", "Shooter"}, 0.5f, 1)}});
     build();
     setHP(0, 60);
     setATK(7, 0.3);

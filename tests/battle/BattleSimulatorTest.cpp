@@ -1,6 +1,6 @@
+#include "battle/sim/BattleSimulator.h"
 #include "BattleTestContent.h"
 #include "battle/BattleLayoutReader.h"
-#include "battle/sim/BattleSimulator.h"
 #include "battle/sim/SimCommand.h"
 #include "battle/sim/SimReport.h"
 #include "game/ContentError.h"
@@ -16,7 +16,8 @@ namespace {
 
 class BattleSimulatorTest : public testing::Test {
 protected:
-    BattleSimulatorTest() : content(MakeContent()), layout(BattleLayoutReader::ReadFile(LT_ASSETS_DIR "/scene/battle.json")) {
+    BattleSimulatorTest()
+        : content(MakeContent()), layout(BattleLayoutReader::ReadFile(LT_ASSETS_DIR "/scene/battle.json")) {
         content.worlds[0].worldStartDelay = 0;
         // Long enough for the enemies to reach the turret: they walk 6.6 s before they attack.
         const Turn turn = TurnOf({"Walker", "Walker", "Shooter", "Walker", "Walker", "Shooter"}, 0.5f, 0.5f);
@@ -110,8 +111,8 @@ TEST(SimReportTest, JsonLinesCarryEveryMember) {
     int count = 0;
     while (std::getline(lines, line)) {
         const auto json = nlohmann::json::parse(line);
-        for (const char* member : {"policy", "runs", "wavesMin", "wavesMedian", "wavesMax", "winRate", "gold", "gems",
-                                   "kills", "gameSeconds", "wallSeconds"})
+        for (const char* member : {"policy", "runs", "wavesMin", "wavesMedian", "wavesMax", "winRate", "gold",
+                                   "gems", "kills", "gameSeconds", "wallSeconds"})
             EXPECT_TRUE(json.contains(member)) << member;
         EXPECT_EQ(json["policy"], "cheapest");
         ++count;
@@ -135,8 +136,10 @@ struct ProgressCase {
 
 TEST(SavedProgressTest, OnlyWholeValuesByKeyAreAccepted) {
     const auto file = std::filesystem::temp_directory_path() / "lt_sim_progress.json";
-    const ProgressCase cases[] = {{R"({"ATK": 3, "World": 1})", true}, {R"({"ATK": 1.5})", false},
-                                  {R"({"ATK": -1})", false},           {R"([1, 2])", false},
+    const ProgressCase cases[] = {{R"({"ATK": 3, "World": 1})", true},
+                                  {R"({"ATK": 1.5})", false},
+                                  {R"({"ATK": -1})", false},
+                                  {R"([1, 2])", false},
                                   {"{", false}};
     for (const ProgressCase& c : cases) {
         std::ofstream(file) << c.text;

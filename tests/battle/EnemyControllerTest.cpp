@@ -42,7 +42,8 @@ struct WaveCase {
 
 TEST_F(EnemyControllerTest, StatsAndKillCoinsGrowWithTheWave) {
     // hp 50, atk 10, growth 0.1 a wave; 3 coins, 2 more every 5 waves.
-    const WaveCase cases[] = {{0, 50, 10, 3}, {4, 70, 14, 3}, {5, 75, 15, 5}, {9, 95, 19, 5}, {10, 100, 20, 7}, {14, 120, 24, 7}};
+    const WaveCase cases[] = {{0, 50, 10, 3}, {4, 70, 14, 3},   {5, 75, 15, 5},
+                              {9, 95, 19, 5}, {10, 100, 20, 7}, {14, 120, 24, 7}};
     for (const WaveCase& c : cases) {
         generator().currentWave = c.wave;
         EnemyController& enemy = spawn("Walker", {3, 0, 0});
