@@ -26,9 +26,10 @@ protected:
     // Runs one attack of the enemy to its hit and returns the damage the turret took.
     float oneHit(EnemyController& enemy) {
         const float before = turret().HP;
+        lt::Ref<EnemyController> alive(enemy);
         enemy.nextFire = 0;
         steps(1 + framesFor(0.15f));
-        enemy.nextFire = 1e9; // no further attack
+        if (alive) alive->nextFire = 1e9; // no further attack
         return before - turret().HP;
     }
 };
