@@ -2,6 +2,7 @@
 
 #include "app/LaunchOptions.h"
 #include "tools/synth/SoundSynth.h"
+#include "views/ProcessCSVFile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,6 +32,18 @@ void addSynth(CLI::App& app, std::function<int()>& run) {
         [&run, folder] { run = [folder] { return synth::RenderAllSounds(*folder) ? 0 : 1; }; });
 }
 
+void addConvertTranslations(CLI::App& app, std::function<int()>& run) {
+    auto* convert = app.add_subcommand("convert-translations",
+                                       "Write the import table Localization.csv from the translators' CSV");
+    auto input = std::make_shared<std::string>(std::string(LT_ASSETS_DIR) + "/localization/Translations.csv");
+    auto folder = std::make_shared<std::string>(LT_ASSETS_DIR);
+    convert->add_option("input", *input, "The translators' CSV")->capture_default_str();
+    convert->add_option("folder", *folder, "Streaming-assets folder to write Localization.csv into")
+        ->capture_default_str();
+    convert->callback(
+        [&run, input, folder] { run = [=] { return ProcessCSVFile::RunCommand(*input, *folder); }; });
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -41,6 +54,7 @@ int RunCommandLine(int argc, char** argv) {
     addLaunchOptions(app, launch);
     std::function<int()> run;
     addSynth(app, run);
+    addConvertTranslations(app, run);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
