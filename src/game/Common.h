@@ -7,6 +7,7 @@
 namespace lt {
 class Collider;
 class Entity;
+class Random;
 } // namespace lt
 
 // The game's fixed timers and rewards, the upgrade value and price curves, the chance
@@ -38,9 +39,7 @@ public:
     static int32_t RoundHalfEven(double value);
 
     // True when a uniform draw from [0, 1] is at most rate: 1 or more always, below 0 never.
-    template <class RandomSource> static bool IsRate(float rate, RandomSource& random) {
-        return random.value() <= rate;
-    }
+    static bool IsRate(float rate, lt::Random& random);
 
     // "2m 5s" for 125.7 s.
     static std::string ConvertTimer(float timer);
