@@ -14,6 +14,8 @@ class Random;
 // test, the countdown texts and the nearest-target search.
 class Common {
 public:
+    Common() = delete;
+
     static constexpr float COUNT_DOWN_TIMER = 900;
     static constexpr float CLAIM_TIMER = 1800;
     static constexpr float CLAIM_GOLD = 500;
