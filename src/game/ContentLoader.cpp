@@ -278,7 +278,7 @@ EnemyTemplateData ReadTemplate(const json& object, const Where& where, const Ene
                                double turretRange) {
     CheckFields(object, where,
                 {"name", "enemyID", "isBoss", "currentType", "attackSpeed", "colliderWidth", "colliderHeight",
-                 "sprite"});
+                 "sprite", "projectileSprite"});
     EnemyTemplateData data;
     data.name = ReadString(object, where, "name");
     data.enemyID = ReadInt(object, where, "enemyID");
@@ -298,6 +298,12 @@ EnemyTemplateData ReadTemplate(const json& object, const Where& where, const Ene
     data.colliderHeight = ReadFloat(object, where, "colliderHeight");
     Require(data.colliderHeight > 0, where, "colliderHeight", "must be above 0");
     data.sprite = ReadString(object, where, "sprite");
+    const json& projectile = object.at("projectileSprite");
+    Require(projectile.is_string(), where, "projectileSprite", "must be a text");
+    data.projectileSprite = projectile.get<std::string>();
+    const bool ranged = data.currentType == Enemy::AttackType::RANGE;
+    Require(ranged != data.projectileSprite.empty(), where, "projectileSprite",
+            ranged ? "must name what a ranged enemy launches" : "must be empty for a melee enemy");
     return data;
 }
 
