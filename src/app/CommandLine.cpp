@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include "app/LaunchOptions.h"
+#include "game/ContentError.h"
+#include "game/ContentLoader.h"
 #include "game/JsonParse.h"
+#include "platform/core/Log.h"
 #include "tools/synth/SoundSynth.h"
 #include "views/ProcessCSVFile.h"
 
@@ -45,6 +48,17 @@ void addConvertTranslations(CLI::App& app, std::function<int()>& run) {
         [&run, input, folder] { run = [=] { return ProcessCSVFile::RunCommand(*input, *folder); }; });
 }
 
+bool shippedEnemyKinds(std::vector<std::string>& kinds) {
+    try {
+        for (const auto& kind : ContentLoader(std::string(LT_ASSETS_DIR) + "/config").Load().enemyTemplates)
+            kinds.push_back(kind.name);
+        return true;
+    } catch (const ContentError& e) {
+        lt::Log::error(e.what());
+        return false;
+    }
+}
+
 struct JsonParseArguments {
     std::string worldFile = std::string(LT_ASSETS_DIR) + "/GameConfig.json";
     std::string worldName;
@@ -63,11 +77,11 @@ void addJsonParse(CLI::App& app, std::function<int()>& run) {
     parse->add_option("--world", args->worldName, "Name of the world object, such as World1")->required();
     parse->add_option("--id", args->worldId, "The world's number shown to the player")->required();
     parse->add_option("--kinds", args->kinds, "Enemy kinds in the column order of the unit counts")
-        ->delimiter(',')
-        ->capture_default_str();
+        ->delimiter(',');
     parse->add_option("--out", args->outFile, "Where to write the world record")->required();
     parse->callback([&run, args] {
         run = [args] {
+            if (args->kinds.empty() && !shippedEnemyKinds(args->kinds)) return 2;
             return JsonParse::RunCommand(args->worldFile, args->worldName, args->worldId, args->kinds,
                                          args->outFile);
         };
