@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/SpriteManifest.h"
+#include "platform/sdl/HeadlessDrivers.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -22,6 +23,7 @@ class OffscreenWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
+        useHeadlessDrivers();
         libraries = SdlLibraries::start(error);
         ASSERT_TRUE(libraries) << error;
         window = SdlWindow::open(windowOptions(), error);

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/HeadlessDrivers.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
@@ -38,6 +39,7 @@ protected:
         std::string error;
         SdlApp::Options options;
         options.window.vsync = false;
+        useHeadlessDrivers();
         app = SdlApp::create(std::move(options), error);
         ASSERT_TRUE(app) << error;
         Services services;
