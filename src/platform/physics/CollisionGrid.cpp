@@ -1,14 +1,14 @@
 #include "platform/physics/CollisionGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace lt {
 
 namespace {
 
-int cellsAcross(float extent, float cellSize) {
-    float cells = std::floor(extent / cellSize) + 1;
+// Offsets from the grid's origin are not negative here, so truncating is flooring.
+int cellsAcross(float extent, float perCell) {
+    float cells = extent * perCell + 1;
     return cells < CollisionGrid::maxCellsPerAxis ? static_cast<int>(cells) : CollisionGrid::maxCellsPerAxis;
 }
 
@@ -27,38 +27,26 @@ void CollisionGrid::rebuild(std::span<const Bounds> entries) {
         all = all.merged(b);
     originX_ = all.minX;
     originY_ = all.minY;
-    columns_ = cellsAcross(all.maxX - all.minX, cellSize_);
-    rows_ = cellsAcross(all.maxY - all.minY, cellSize_);
-    for (const Bounds& b : entries)
-        ranges_.push_back({columnOf(b.minX), rowOf(b.minY), columnOf(b.maxX), rowOf(b.maxY)});
+    perCell_ = 1.0f / cellSize_;
+    columns_ = cellsAcross(all.maxX - all.minX, perCell_);
+    rows_ = cellsAcross(all.maxY - all.minY, perCell_);
+    ranges_.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        ranges_[i] = cellsCovering(entries[i]);
     countEntries();
     fillCells();
 }
 
-bool CollisionGrid::ownsPair(int cellIndex, uint32_t a, uint32_t b) const {
-    const CellRange& ra = ranges_[a];
-    const CellRange& rb = ranges_[b];
-    int column = std::max(ra.minColumn, rb.minColumn);
-    int row = std::max(ra.minRow, rb.minRow);
-    return cellIndex == row * columns_ + column;
-}
-
-int CollisionGrid::columnOf(float x) const {
-    float column = std::floor((x - originX_) / cellSize_);
-    return column < static_cast<float>(columns_) ? static_cast<int>(column) : columns_ - 1;
-}
-
-int CollisionGrid::rowOf(float y) const {
-    float row = std::floor((y - originY_) / cellSize_);
-    return row < static_cast<float>(rows_) ? static_cast<int>(row) : rows_ - 1;
-}
-
+// The counts are written through plain pointers held in locals: written through the
+// vectors, every store might alias the grid's own fields and force them to be reloaded.
 void CollisionGrid::countEntries() {
-    cellStart_.assign(static_cast<size_t>(cellCount()) + 1, 0);
+    cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
+    uint32_t* counts = cellStart_.data() + 1;
+    const int columns = columns_;
     for (const CellRange& r : ranges_)
         for (int row = r.minRow; row <= r.maxRow; ++row)
             for (int column = r.minColumn; column <= r.maxColumn; ++column)
-                ++cellStart_[static_cast<size_t>(row * columns_ + column) + 1];
+                ++counts[row * columns + column];
     for (size_t i = 1; i < cellStart_.size(); ++i)
         cellStart_[i] += cellStart_[i - 1];
 }
@@ -66,11 +54,16 @@ void CollisionGrid::countEntries() {
 void CollisionGrid::fillCells() {
     cellEntries_.resize(cellStart_.back());
     cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (uint32_t entry = 0; entry < ranges_.size(); ++entry) {
-        const CellRange& r = ranges_[entry];
+    uint32_t* cursor = cellCursor_.data();
+    uint32_t* out = cellEntries_.data();
+    const CellRange* ranges = ranges_.data();
+    const int columns = columns_;
+    const uint32_t count = static_cast<uint32_t>(ranges_.size());
+    for (uint32_t entry = 0; entry < count; ++entry) {
+        const CellRange r = ranges[entry];
         for (int row = r.minRow; row <= r.maxRow; ++row)
             for (int column = r.minColumn; column <= r.maxColumn; ++column)
-                cellEntries_[cellCursor_[static_cast<size_t>(row * columns_ + column)]++] = entry;
+                out[cursor[row * columns + column]++] = entry;
     }
 }
 

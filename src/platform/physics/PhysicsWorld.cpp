@@ -111,6 +111,8 @@ void PhysicsWorld::compact() {
 void PhysicsWorld::gatherBodies() {
     bodies_.clear();
     bodyBounds_.clear();
+    triggers_.clear();
+    triggerBounds_.clear();
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
         bool rejoined = collider.leftContacts_;
@@ -120,65 +122,101 @@ void PhysicsWorld::gatherBodies() {
         if (!shape.finite()) continue;
         int layer = collider.entity().layer;
         uint32_t collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
+        if (collider.isTrigger) {
+            triggers_.push_back(static_cast<uint32_t>(bodies_.size()));
+            triggerBounds_.push_back(shape.bounds());
+        }
         bodies_.push_back({shape, i, collider.serial_, layerBit(layer), collidesWith, collider.isTrigger,
                            rejoined, &collider.entity()});
         bodyBounds_.push_back(shape.bounds());
     }
 }
 
-// Only pairs with a trigger matter, so each cell is walked from its triggers: a crowd of
-// plain colliders in one cell costs nothing among themselves.
+// Only pairs with a trigger matter, so only triggers go into the grid and every collider
+// looks up the triggers near it: a crowd of plain colliders costs nothing among themselves,
+// and the grid holds the few small shapes rather than the many large ones.
 void PhysicsWorld::findContacts() {
     contacts_.clear();
-    grid_.rebuild(bodyBounds_);
-    for (int cell = 0; cell < grid_.cellCount(); ++cell) {
-        std::span<const uint32_t> entries = grid_.cell(cell);
-        for (uint32_t a : entries) {
-            if (!bodies_[a].trigger) continue;
-            for (uint32_t b : entries)
-                if (b != a && !(bodies_[b].trigger && b < a)) considerPair(cell, a, b);
-        }
-    }
-    std::sort(contacts_.begin(), contacts_.end(),
-              [](const Contact& l, const Contact& r) { return l.key < r.key; });
+    grid_.rebuild(triggerBounds_);
+    if (grid_.empty()) return;
+    nearby_.resize(std::max(nearby_.size(), grid_.entryCount()));
+    stamps_.assign(triggers_.size(), 0);
+    for (uint32_t body = 0; body < bodies_.size(); ++body)
+        findTriggersTouching(body);
+    std::sort(contacts_.begin(), contacts_.end());
 }
 
-void PhysicsWorld::considerPair(int cell, uint32_t a, uint32_t b) {
+// A body's cells are walked a row at a time. The bounds test runs without a branch: each
+// hit is written down and the pointer moves on only for a hit, because in a crowd the
+// outcome is a coin toss for the branch predictor. A trigger spanning several of the
+// body's cells is met more than once; its stamp lets only the first meeting count.
+void PhysicsWorld::findTriggersTouching(uint32_t body) {
+    const Bounds reach = bodyBounds_[body];
+    const CollisionGrid::CellRange cells = grid_.cellsCovering(reach);
+    const Bounds* triggerBounds = triggerBounds_.data();
+    const uint32_t stamp = body + 1;
+    for (int row = cells.minRow; row <= cells.maxRow; ++row) {
+        uint32_t* hits = nearby_.data();
+        size_t count = 0;
+        for (uint32_t entry : grid_.rowSpan(row, cells.minColumn, cells.maxColumn)) {
+            hits[count] = entry;
+            count += reach.overlaps(triggerBounds[entry]);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            if (stamps_[hits[i]] == stamp) continue;
+            stamps_[hits[i]] = stamp;
+            considerPair(body, triggers_[hits[i]]);
+        }
+    }
+}
+
+// A pair of triggers is found from the earlier one (and a trigger finds itself).
+void PhysicsWorld::considerPair(uint32_t body, uint32_t trigger) {
+    if (bodies_[body].trigger && trigger <= body) return;
+    addContactIfTouching(body, trigger);
+}
+
+void PhysicsWorld::addContactIfTouching(uint32_t a, uint32_t b) {
     const Body& bodyA = bodies_[a];
     const Body& bodyB = bodies_[b];
     if (!(bodyA.collidesWith & bodyB.layerBit) || bodyA.owner == bodyB.owner) return;
-    if (!bodyBounds_[a].overlaps(bodyBounds_[b]) || !grid_.ownsPair(cell, a, b)) return;
     if (!bodyA.shape.overlaps(bodyB.shape)) return;
-    const Body& first = a < b ? bodyA : bodyB;
-    const Body& second = a < b ? bodyB : bodyA;
-    contacts_.push_back({pairKey(first.serial, second.serial), first.collider, second.collider,
-                         first.rejoined || second.rejoined});
+    contacts_.push_back(a < b ? (BodyPair{a} << 32 | b) : (BodyPair{b} << 32 | a));
+}
+
+// Serials grow with registration, as body indices do, so serial keys keep the contacts' order.
+uint64_t PhysicsWorld::serialKey(BodyPair pair) const {
+    return pairKey(bodies_[pair >> 32].serial, bodies_[pair & 0xFFFFFFFFu].serial);
 }
 
 void PhysicsWorld::collectBegins() {
     begins_.clear();
     auto before = previous_.begin();
-    for (const Contact& contact : contacts_) {
-        before = std::lower_bound(before, previous_.end(), contact.key);
-        bool wasTouching = before != previous_.end() && *before == contact.key;
-        if (!wasTouching || contact.rejoined) begins_.push_back(contact);
+    for (BodyPair contact : contacts_) {
+        uint64_t key = serialKey(contact);
+        before = std::lower_bound(before, previous_.end(), key);
+        bool wasTouching = before != previous_.end() && *before == key;
+        bool rejoined = bodies_[contact >> 32].rejoined || bodies_[contact & 0xFFFFFFFFu].rejoined;
+        if (!wasTouching || rejoined) begins_.push_back(contact);
     }
 }
 
 void PhysicsWorld::dispatchBegins() {
     dispatching_ = true;
-    for (const Contact& contact : begins_) {
-        deliver(contact.first, contact.second);
-        deliver(contact.second, contact.first);
+    for (BodyPair contact : begins_) {
+        const Body& first = bodies_[contact >> 32];
+        const Body& second = bodies_[contact & 0xFFFFFFFFu];
+        deliver(first, second);
+        deliver(second, first);
     }
     dispatching_ = false;
 }
 
-void PhysicsWorld::deliver(uint32_t self, uint32_t other) {
+void PhysicsWorld::deliver(const Body& self, const Body& other) {
     if (!live(self) || !live(other)) return;
-    Entity& otherEntity = colliders_[other]->entity();
+    Entity& otherEntity = colliders_[other.collider]->entity();
     listeners_.clear();
-    colliders_[self]->entity().getComponents<Behaviour>(listeners_);
+    colliders_[self.collider]->entity().getComponents<Behaviour>(listeners_);
     for (Behaviour* listener : listeners_)
         if (listener->isActiveAndEnabled()) listener->onTrigger(otherEntity);
 }
@@ -187,12 +225,13 @@ void PhysicsWorld::deliver(uint32_t self, uint32_t other) {
 // it begins them again if it comes back while still overlapping.
 void PhysicsWorld::keepLiveContacts() {
     previous_.clear();
-    for (const Contact& contact : contacts_)
-        if (live(contact.first) && live(contact.second)) previous_.push_back(contact.key);
+    for (BodyPair contact : contacts_)
+        if (begins_.empty() || (live(bodies_[contact >> 32]) && live(bodies_[contact & 0xFFFFFFFFu])))
+            previous_.push_back(serialKey(contact));
 }
 
-bool PhysicsWorld::live(uint32_t colliderIndex) const {
-    const Collider* collider = colliders_[colliderIndex];
+bool PhysicsWorld::live(const Body& body) const {
+    const Collider* collider = colliders_[body.collider];
     return collider && collider->participates();
 }
 

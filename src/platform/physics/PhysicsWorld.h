@@ -66,22 +66,22 @@ private:
         bool rejoined;       // left all contacts since the last step
         const Entity* owner; // colliders of one entity never touch each other
     };
-    // Two overlapping colliders, the earlier registered first.
-    struct Contact {
-        uint64_t key;           // both serials: orders contacts by registration and names them across steps
-        uint32_t first, second; // indices into colliders_
-        bool rejoined;          // a side left all contacts since the last step
-    };
+    // A pair of overlapping bodies packed as (earlier << 32 | later), so that sorting the
+    // numbers sorts the pairs by registration order.
+    using BodyPair = uint64_t;
 
     void compact();
     void gatherBodies();
     void findContacts();
-    void considerPair(int cell, uint32_t a, uint32_t b);
+    void findTriggersTouching(uint32_t body);
+    void considerPair(uint32_t body, uint32_t trigger);
+    void addContactIfTouching(uint32_t a, uint32_t b);
+    uint64_t serialKey(BodyPair pair) const;
     void collectBegins();
     void dispatchBegins();
-    void deliver(uint32_t self, uint32_t other);
+    void deliver(const Body& self, const Body& other);
     void keepLiveContacts();
-    bool live(uint32_t colliderIndex) const;
+    bool live(const Body& body) const;
 
     std::vector<Collider*> colliders_; // registration order; null where removed until compacted
     size_t colliderCount_ = 0;
@@ -93,9 +93,13 @@ private:
     CollisionGrid grid_;
     std::vector<Body> bodies_;
     std::vector<Bounds> bodyBounds_;
-    std::vector<Contact> contacts_;     // this step's overlapping pairs, by key
-    std::vector<Contact> begins_;       // of those, the ones that were not overlapping before
-    std::vector<uint64_t> previous_;    // keys of the pairs overlapping after the last step, sorted
+    std::vector<uint32_t> triggers_;    // bodies that are triggers, ascending
+    std::vector<Bounds> triggerBounds_; // theirs, what the grid holds
+    std::vector<uint32_t> nearby_;      // grid entries whose bounds meet a body's, reused
+    std::vector<uint32_t> stamps_;      // per trigger: 1 + the last body that met it
+    std::vector<BodyPair> contacts_;    // this step's overlapping pairs, sorted
+    std::vector<BodyPair> begins_;      // of those, the ones that were not overlapping before
+    std::vector<uint64_t> previous_;    // serial pairs overlapping after the last step, sorted
     std::vector<Behaviour*> listeners_; // reused for each side's behaviours
 };
 
