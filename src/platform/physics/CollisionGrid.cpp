@@ -1,12 +1,9 @@
 #include "platform/physics/CollisionGrid.h"
 
-#include <algorithm>
-
 namespace lt {
 
 namespace {
 
-// Offsets from the grid's origin are not negative here, so truncating is flooring.
 int cellsAcross(float extent, float perCell) {
     float cells = extent * perCell + 1;
     return cells < CollisionGrid::maxCellsPerAxis ? static_cast<int>(cells) : CollisionGrid::maxCellsPerAxis;
@@ -14,14 +11,12 @@ int cellsAcross(float extent, float perCell) {
 
 } // namespace
 
-void CollisionGrid::rebuild(std::span<const Bounds> entries) {
+void CollisionGrid::rebuild(std::span<const Bounds> entries, std::span<const uint8_t> leading) {
+    columns_ = rows_ = 0;
     ranges_.clear();
-    if (entries.empty()) {
-        columns_ = rows_ = 0;
-        cellStart_.assign(1, 0);
-        cellEntries_.clear();
-        return;
-    }
+    cellStart_.assign(1, 0);
+    cellEntries_.clear();
+    if (entries.empty()) return;
     Bounds all = entries.front();
     for (const Bounds& b : entries)
         all = all.merged(b);
@@ -33,34 +28,44 @@ void CollisionGrid::rebuild(std::span<const Bounds> entries) {
     ranges_.resize(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
         ranges_[i] = cellsCovering(entries[i]);
-    countEntries();
-    fillCells();
+    countEntries(leading);
+    fillCells(leading);
 }
 
-// The counts are written through plain pointers held in locals: written through the
-// vectors, every store might alias the grid's own fields and force them to be reloaded.
-void CollisionGrid::countEntries() {
-    cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
+// Counts and cursors are written through plain pointers held in locals: written through
+// the vectors, every store might alias the grid's own fields and force them to be reloaded.
+void CollisionGrid::countEntries(std::span<const uint8_t> leading) {
+    const size_t cells = static_cast<size_t>(cellCount());
+    cellStart_.assign(cells + 1, 0);
+    leadingCount_.assign(cells, 0);
     uint32_t* counts = cellStart_.data() + 1;
+    uint32_t* leads = leadingCount_.data();
     const int columns = columns_;
-    for (const CellRange& r : ranges_)
+    for (size_t entry = 0; entry < ranges_.size(); ++entry) {
+        const CellRange r = ranges_[entry];
+        const uint32_t lead = leading[entry] ? 1 : 0;
         for (int row = r.minRow; row <= r.maxRow; ++row)
-            for (int column = r.minColumn; column <= r.maxColumn; ++column)
+            for (int column = r.minColumn; column <= r.maxColumn; ++column) {
                 ++counts[row * columns + column];
+                leads[row * columns + column] += lead;
+            }
+    }
     for (size_t i = 1; i < cellStart_.size(); ++i)
         cellStart_[i] += cellStart_[i - 1];
 }
 
-void CollisionGrid::fillCells() {
+void CollisionGrid::fillCells(std::span<const uint8_t> leading) {
+    const size_t cells = static_cast<size_t>(cellCount());
     cellEntries_.resize(cellStart_.back());
-    cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    uint32_t* cursor = cellCursor_.data();
+    leadCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    restCursor_.resize(cells);
+    for (size_t i = 0; i < cells; ++i)
+        restCursor_[i] = cellStart_[i] + leadingCount_[i];
     uint32_t* out = cellEntries_.data();
-    const CellRange* ranges = ranges_.data();
     const int columns = columns_;
-    const uint32_t count = static_cast<uint32_t>(ranges_.size());
-    for (uint32_t entry = 0; entry < count; ++entry) {
-        const CellRange r = ranges[entry];
+    for (uint32_t entry = 0; entry < ranges_.size(); ++entry) {
+        const CellRange r = ranges_[entry];
+        uint32_t* cursor = leading[entry] ? leadCursor_.data() : restCursor_.data();
         for (int row = r.minRow; row <= r.maxRow; ++row)
             for (int column = r.minColumn; column <= r.maxColumn; ++column)
                 out[cursor[row * columns + column]++] = entry;

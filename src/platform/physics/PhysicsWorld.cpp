@@ -111,8 +111,8 @@ void PhysicsWorld::compact() {
 void PhysicsWorld::gatherBodies() {
     bodies_.clear();
     bodyBounds_.clear();
-    triggers_.clear();
-    triggerBounds_.clear();
+    isTrigger_.clear();
+    triggerCount_ = 0;
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
         bool rejoined = collider.leftContacts_;
@@ -122,58 +122,43 @@ void PhysicsWorld::gatherBodies() {
         if (!shape.finite()) continue;
         int layer = collider.entity().layer;
         uint32_t collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
-        if (collider.isTrigger) {
-            triggers_.push_back(static_cast<uint32_t>(bodies_.size()));
-            triggerBounds_.push_back(shape.bounds());
-        }
+        triggerCount_ += collider.isTrigger ? 1 : 0;
+        isTrigger_.push_back(collider.isTrigger ? 1 : 0);
         bodies_.push_back({shape, i, collider.serial_, layerBit(layer), collidesWith, collider.isTrigger,
                            rejoined, &collider.entity()});
         bodyBounds_.push_back(shape.bounds());
     }
 }
 
-// Only pairs with a trigger matter, so only triggers go into the grid and every collider
-// looks up the triggers near it: a crowd of plain colliders costs nothing among themselves,
-// and the grid holds the few small shapes rather than the many large ones.
+// Only pairs with a trigger matter, so each cell is searched from its triggers, which lead
+// its list: a crowd of plain colliders costs nothing among themselves.
 void PhysicsWorld::findContacts() {
     contacts_.clear();
-    grid_.rebuild(triggerBounds_);
-    if (grid_.empty()) return;
-    nearby_.resize(std::max(nearby_.size(), grid_.entryCount()));
-    stamps_.assign(triggers_.size(), 0);
-    for (uint32_t body = 0; body < bodies_.size(); ++body)
-        findTriggersTouching(body);
+    if (triggerCount_ == 0) return;
+    grid_.rebuild(bodyBounds_, isTrigger_);
+    nearby_.resize(std::max(nearby_.size(), bodies_.size()));
+    for (int cell = 0; cell < grid_.cellCount(); ++cell) {
+        std::span<const uint32_t> entries = grid_.cell(cell);
+        for (uint32_t lead = 0; lead < grid_.leadingCount(cell); ++lead)
+            findContactsInCell(cell, entries[lead], entries.subspan(lead + 1));
+    }
     std::sort(contacts_.begin(), contacts_.end());
 }
 
-// A body's cells are walked a row at a time. The bounds test runs without a branch: each
-// hit is written down and the pointer moves on only for a hit, because in a crowd the
-// outcome is a coin toss for the branch predictor. A trigger spanning several of the
-// body's cells is met more than once; its stamp lets only the first meeting count.
-void PhysicsWorld::findTriggersTouching(uint32_t body) {
-    const Bounds reach = bodyBounds_[body];
-    const CollisionGrid::CellRange cells = grid_.cellsCovering(reach);
-    const Bounds* triggerBounds = triggerBounds_.data();
-    const uint32_t stamp = body + 1;
-    for (int row = cells.minRow; row <= cells.maxRow; ++row) {
-        uint32_t* hits = nearby_.data();
-        size_t count = 0;
-        for (uint32_t entry : grid_.rowSpan(row, cells.minColumn, cells.maxColumn)) {
-            hits[count] = entry;
-            count += reach.overlaps(triggerBounds[entry]);
-        }
-        for (size_t i = 0; i < count; ++i) {
-            if (stamps_[hits[i]] == stamp) continue;
-            stamps_[hits[i]] = stamp;
-            considerPair(body, triggers_[hits[i]]);
-        }
+// others: the triggers after this one in the cell, then its plain colliders. The bounds
+// test runs without a branch: each hit is written down and the pointer moves on only for a
+// hit, because in a crowd the outcome is a coin toss for the branch predictor.
+void PhysicsWorld::findContactsInCell(int cell, uint32_t trigger, std::span<const uint32_t> others) {
+    const Bounds reach = bodyBounds_[trigger];
+    const Bounds* bounds = bodyBounds_.data();
+    uint32_t* hits = nearby_.data();
+    size_t count = 0;
+    for (uint32_t other : others) {
+        hits[count] = other;
+        count += reach.overlaps(bounds[other]);
     }
-}
-
-// A pair of triggers is found from the earlier one (and a trigger finds itself).
-void PhysicsWorld::considerPair(uint32_t body, uint32_t trigger) {
-    if (bodies_[body].trigger && trigger <= body) return;
-    addContactIfTouching(body, trigger);
+    for (size_t i = 0; i < count; ++i)
+        if (grid_.ownsPair(cell, trigger, hits[i])) addContactIfTouching(trigger, hits[i]);
 }
 
 void PhysicsWorld::addContactIfTouching(uint32_t a, uint32_t b) {

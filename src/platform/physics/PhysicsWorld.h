@@ -6,6 +6,7 @@
 #include "platform/physics/CollisionGrid.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace lt {
@@ -73,8 +74,7 @@ private:
     void compact();
     void gatherBodies();
     void findContacts();
-    void findTriggersTouching(uint32_t body);
-    void considerPair(uint32_t body, uint32_t trigger);
+    void findContactsInCell(int cell, uint32_t trigger, std::span<const uint32_t> others);
     void addContactIfTouching(uint32_t a, uint32_t b);
     uint64_t serialKey(BodyPair pair) const;
     void collectBegins();
@@ -93,10 +93,9 @@ private:
     CollisionGrid grid_;
     std::vector<Body> bodies_;
     std::vector<Bounds> bodyBounds_;
-    std::vector<uint32_t> triggers_;    // bodies that are triggers, ascending
-    std::vector<Bounds> triggerBounds_; // theirs, what the grid holds
-    std::vector<uint32_t> nearby_;      // grid entries whose bounds meet a body's, reused
-    std::vector<uint32_t> stamps_;      // per trigger: 1 + the last body that met it
+    std::vector<uint8_t> isTrigger_; // per body: whether it leads the grid's cell lists
+    size_t triggerCount_ = 0;
+    std::vector<uint32_t> nearby_;      // bodies of a cell whose bounds meet a trigger's, reused
     std::vector<BodyPair> contacts_;    // this step's overlapping pairs, sorted
     std::vector<BodyPair> begins_;      // of those, the ones that were not overlapping before
     std::vector<uint64_t> previous_;    // serial pairs overlapping after the last step, sorted
