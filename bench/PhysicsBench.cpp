@@ -109,7 +109,7 @@ struct Battlefield {
             shot.relaunch();
             shots.push_back(&shot);
         }
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 2000; ++i)
             frame(); // warm up: the siege ring forms, every buffer grows to its size
     }
     void move() {

@@ -22,8 +22,16 @@ uint32_t layerBit(int layer) {
     return validLayer(layer) ? 1u << layer : 0u;
 }
 
-uint64_t pairKey(uint32_t firstSerial, uint32_t secondSerial) {
-    return (static_cast<uint64_t>(firstSerial) << 32) | secondSerial;
+uint64_t pack(uint32_t first, uint32_t second) {
+    return (static_cast<uint64_t>(first) << 32) | second;
+}
+
+uint32_t firstOf(uint64_t pair) {
+    return static_cast<uint32_t>(pair >> 32);
+}
+
+uint32_t secondOf(uint64_t pair) {
+    return static_cast<uint32_t>(pair);
 }
 
 } // namespace
@@ -124,8 +132,8 @@ void PhysicsWorld::gatherBodies() {
         uint32_t collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
         triggerCount_ += collider.isTrigger ? 1 : 0;
         isTrigger_.push_back(collider.isTrigger ? 1 : 0);
-        bodies_.push_back({shape, i, collider.serial_, layerBit(layer), collidesWith, collider.isTrigger,
-                           rejoined, &collider.entity()});
+        bodies_.push_back(
+            {shape, i, collider.serial_, layerBit(layer), collidesWith, rejoined, &collider.entity()});
         bodyBounds_.push_back(shape.bounds());
     }
 }
@@ -166,12 +174,12 @@ void PhysicsWorld::addContactIfTouching(uint32_t a, uint32_t b) {
     const Body& bodyB = bodies_[b];
     if (!(bodyA.collidesWith & bodyB.layerBit) || bodyA.owner == bodyB.owner) return;
     if (!bodyA.shape.overlaps(bodyB.shape)) return;
-    contacts_.push_back(a < b ? (BodyPair{a} << 32 | b) : (BodyPair{b} << 32 | a));
+    contacts_.push_back(a < b ? pack(a, b) : pack(b, a));
 }
 
 // Serials grow with registration, as body indices do, so serial keys keep the contacts' order.
 uint64_t PhysicsWorld::serialKey(BodyPair pair) const {
-    return pairKey(bodies_[pair >> 32].serial, bodies_[pair & 0xFFFFFFFFu].serial);
+    return pack(bodies_[firstOf(pair)].serial, bodies_[secondOf(pair)].serial);
 }
 
 void PhysicsWorld::collectBegins() {
@@ -181,7 +189,7 @@ void PhysicsWorld::collectBegins() {
         uint64_t key = serialKey(contact);
         before = std::lower_bound(before, previous_.end(), key);
         bool wasTouching = before != previous_.end() && *before == key;
-        bool rejoined = bodies_[contact >> 32].rejoined || bodies_[contact & 0xFFFFFFFFu].rejoined;
+        bool rejoined = bodies_[firstOf(contact)].rejoined || bodies_[secondOf(contact)].rejoined;
         if (!wasTouching || rejoined) begins_.push_back(contact);
     }
 }
@@ -189,8 +197,8 @@ void PhysicsWorld::collectBegins() {
 void PhysicsWorld::dispatchBegins() {
     dispatching_ = true;
     for (BodyPair contact : begins_) {
-        const Body& first = bodies_[contact >> 32];
-        const Body& second = bodies_[contact & 0xFFFFFFFFu];
+        const Body& first = bodies_[firstOf(contact)];
+        const Body& second = bodies_[secondOf(contact)];
         deliver(first, second);
         deliver(second, first);
     }
@@ -207,11 +215,12 @@ void PhysicsWorld::deliver(const Body& self, const Body& other) {
 }
 
 // A collider that stopped taking part during the dispatch has left its contacts, so
-// it begins them again if it comes back while still overlapping.
+// it begins them again if it comes back while still overlapping. Without a dispatch no
+// hook ran, and every body still takes part as it did when gathered.
 void PhysicsWorld::keepLiveContacts() {
     previous_.clear();
     for (BodyPair contact : contacts_)
-        if (begins_.empty() || (live(bodies_[contact >> 32]) && live(bodies_[contact & 0xFFFFFFFFu])))
+        if (begins_.empty() || (live(bodies_[firstOf(contact)]) && live(bodies_[secondOf(contact)])))
             previous_.push_back(serialKey(contact));
 }
 

@@ -17,11 +17,14 @@ class Entity;
 
 // Trigger contacts and overlap queries over every enabled collider of the scene.
 // Everything is walked in registration order, so contacts and query results come out
-// the same way on every run. Once warm, a step and a query allocate nothing.
+// the same way on every run. Buffers are kept from step to step: once they have grown to
+// the largest crowd seen, a step and a query allocate nothing. Registration numbers are
+// 32 bits: four billion colliders joining in one run would wrap them.
 class PhysicsWorld {
 public:
-    // Enemies are 0.3 to 0.6 units across on a field of about 6 by 11.
-    static constexpr float defaultCellSize = 1.0f;
+    // Enemies are 0.3 to 0.6 units across on a field of about 6 by 11: most fit in one to
+    // four cells, and a cell holds few of them. Measured best between 0.75 and 1.
+    static constexpr float defaultCellSize = 0.75f;
 
     PhysicsWorld();
     ~PhysicsWorld();
@@ -63,7 +66,6 @@ private:
         uint32_t serial;   // the collider's registration number
         uint32_t layerBit; // 1 << layer
         uint32_t collidesWith;
-        bool trigger;
         bool rejoined;       // left all contacts since the last step
         const Entity* owner; // colliders of one entity never touch each other
     };
