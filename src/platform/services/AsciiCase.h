@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lt {
+
+// ASCII-only case folding: identifiers and language names are ASCII, and bytes of UTF-8
+// sequences (all >= 0x80) pass through untouched.
+constexpr char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    return true;
+}
+
+inline std::string asciiLowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered)
+        c = asciiLower(c);
+    return lowered;
+}
+
+// Hash and equality for unordered containers keyed without regard to ASCII case. Both are
+// transparent, so a lookup by string_view folds on the fly and allocates nothing.
+struct AsciiCaseHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        std::size_t hash = 14695981039346656037ULL; // FNV-1a
+        for (char c : text) {
+            hash ^= static_cast<unsigned char>(asciiLower(c));
+            hash *= 1099511628211ULL;
+        }
+        return hash;
+    }
+};
+
+struct AsciiCaseEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return equalsIgnoringAsciiCase(a, b); }
+};
+
+} // namespace lt

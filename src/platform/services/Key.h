@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace lt {
+
+// The keys the game reads. Letters are contiguous from A to Z, so a backend maps them by offset.
+enum class Key : std::uint8_t {
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Space,
+    Escape,
+    F11,
+    Count
+};
+
+constexpr std::size_t keyCount = static_cast<std::size_t>(Key::Count);
+
+} // namespace lt

@@ -1,0 +1,238 @@
+#include "platform/services/Preferences.h"
+
+#include "platform/core/Log.h"
+#include "platform/services/MoveAside.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace lt {
+
+namespace {
+constexpr int busyTimeoutMs = 2000;
+constexpr int layoutVersion = 1;
+constexpr std::string_view tableDefinition =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'float')), "
+    "value NOT NULL) WITHOUT ROWID";
+
+// Runs a statement of fixed text and keeps the first column of its first row as text.
+int execute(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
+    auto keepFirst = [](void* out, int columns, char** values, char**) {
+        auto* text = static_cast<std::string*>(out);
+        if (text && text->empty() && columns > 0 && values[0]) *text = values[0];
+        return 0;
+    };
+    return sqlite3_exec(db, sql, keepFirst, firstValue, nullptr);
+}
+
+bool pathTaken(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found;
+}
+
+int clampedToInt(std::int64_t value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+float clampedToFloat(double value) {
+    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return value > 0 ? FLT_MAX : -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+std::string describe(int code) {
+    return sqlite3_errstr(code);
+}
+} // namespace
+
+Preferences::Preferences(const std::filesystem::path& file) : file_(file) {
+    if (file.empty() || file == ":memory:") {
+        openInMemory();
+        return;
+    }
+    openOrRecover();
+}
+
+Preferences::~Preferences() {
+    close();
+}
+
+void Preferences::openOrRecover() {
+    const std::string where = file_.string();
+    std::string reason;
+    const Opening opening = openFile(reason);
+    if (opening == Opening::Opened) return;
+    if (opening == Opening::Unavailable) {
+        Log::error("Preferences: cannot open " + where + " (" + reason + "); keeping preferences in memory");
+        openInMemory();
+        return;
+    }
+    const auto aside = moveAside(file_);
+    if (!aside) {
+        Log::error("Preferences: " + where + " is unusable (" + reason +
+                   ") and could not be moved aside; keeping preferences in memory");
+        openInMemory();
+        return;
+    }
+    std::string freshReason;
+    if (openFile(freshReason) == Opening::Opened) {
+        Log::warning("Preferences: " + where + " is unusable (" + reason + "); moved to " + aside->string() +
+                     ", starting empty");
+        return;
+    }
+    Log::error("Preferences: " + where + " is unusable (" + reason + "); moved to " + aside->string() +
+               ", but a new store could not be made (" + freshReason + "); keeping preferences in memory");
+    openInMemory();
+}
+
+Preferences::Opening Preferences::openFile(std::string& reason) {
+    // Absolute, so a name such as "file:x?mode=memory" is never read as an SQLite URI.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file_, error);
+    int code = sqlite3_open_v2((error ? file_ : absolute).c_str(), &db_,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) code = prepare(reason);
+    if (code == SQLITE_OK) return Opening::Opened;
+    if (reason.empty()) reason = db_ ? sqlite3_errmsg(db_) : describe(code);
+    close();
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+        return Opening::Damaged;
+    // Unreadable as a file: a folder in its place, or no permission to read it.
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return pathTaken(file_) ? Opening::Damaged : Opening::Unavailable;
+    // Busy, read-only, full, failing disk: the file may be fine, so it is left alone.
+    default:
+        return Opening::Unavailable;
+    }
+}
+
+// A full check first: a file with a valid header can still hold broken pages. Nothing is written
+// before the file is known to be ours, so a foreign file is moved aside exactly as it was.
+int Preferences::prepare(std::string& reason) {
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    std::string check;
+    int code = execute(db_, "PRAGMA quick_check", &check);
+    if (code == SQLITE_OK && check != "ok") {
+        reason = "integrity check: " + check;
+        return SQLITE_CORRUPT;
+    }
+    bool fresh = false;
+    if (code == SQLITE_OK) code = checkLayout(fresh, reason);
+    if (code == SQLITE_OK) code = execute(db_, "PRAGMA journal_mode = WAL");
+    if (code == SQLITE_OK) code = execute(db_, "PRAGMA synchronous = FULL");
+    if (code == SQLITE_OK && fresh) code = createTable();
+    if (code == SQLITE_OK) prepareStatements();
+    return code;
+}
+
+// An empty database is fresh; any other must hold exactly our table at our version.
+int Preferences::checkLayout(bool& fresh, std::string& reason) {
+    std::string version, objects;
+    int code = execute(db_, "PRAGMA user_version", &version);
+    if (code == SQLITE_OK) code = execute(db_, "SELECT count(*) FROM sqlite_schema", &objects);
+    if (code != SQLITE_OK) return code;
+    fresh = version == "0" && objects == "0";
+    if (fresh) return SQLITE_OK;
+    SqliteStatement layout(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs' "
+                                "AND sql = ?1");
+    const SqliteStatement::Result matches = layout.bind(1, tableDefinition).run();
+    if (matches.code != SQLITE_ROW) return matches.code;
+    if (version == std::to_string(layoutVersion) && matches.integer == 1) return SQLITE_OK;
+    reason = "not a preferences store of this game (layout version " + version + ")";
+    return SQLITE_FORMAT; // unused by SQLite itself: here it marks a database of the wrong layout
+}
+
+int Preferences::createTable() {
+    const std::string create =
+        std::string(tableDefinition) + "; PRAGMA user_version = " + std::to_string(layoutVersion);
+    return execute(db_, create.c_str());
+}
+
+void Preferences::prepareStatements() {
+    selectInt_ = SqliteStatement(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 'int'");
+    selectFloat_ = SqliteStatement(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 'float'");
+    selectAny_ = SqliteStatement(db_, "SELECT 1 FROM prefs WHERE key = ?1");
+    upsert_ =
+        SqliteStatement(db_, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                             "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    remove_ = SqliteStatement(db_, "DELETE FROM prefs WHERE key = ?1");
+}
+
+void Preferences::openInMemory() {
+    close();
+    inMemory_ = true;
+    int code = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) code = createTable();
+    if (code == SQLITE_OK)
+        prepareStatements();
+    else
+        Log::error("Preferences: the in-memory store failed too (" + describe(code) + "); nothing is kept");
+}
+
+void Preferences::close() {
+    selectInt_ = {};
+    selectFloat_ = {};
+    selectAny_ = {};
+    upsert_ = {};
+    remove_ = {};
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+int Preferences::getInt(std::string_view key) const {
+    const SqliteStatement::Result result = selectInt_.bind(1, key).run();
+    if (result.code != SQLITE_ROW && result.code != SQLITE_DONE) reportFailure("read", key, result.code);
+    return result.hasRow ? clampedToInt(result.integer) : 0;
+}
+
+float Preferences::getFloat(std::string_view key) const {
+    const SqliteStatement::Result result = selectFloat_.bind(1, key).run();
+    if (result.code != SQLITE_ROW && result.code != SQLITE_DONE) reportFailure("read", key, result.code);
+    return result.hasRow ? clampedToFloat(result.real) : 0.0f;
+}
+
+bool Preferences::hasKey(std::string_view key) const {
+    const SqliteStatement::Result result = selectAny_.bind(1, key).run();
+    if (result.code != SQLITE_ROW && result.code != SQLITE_DONE) reportFailure("read", key, result.code);
+    return result.hasRow;
+}
+
+void Preferences::setInt(std::string_view key, int value) {
+    write(key, upsert_.bind(1, key).bind(2, std::string_view("int")).bind(3, std::int64_t{value}).run());
+}
+
+void Preferences::setFloat(std::string_view key, float value) {
+    // SQLite would keep NaN as NULL: the value could never be read back as what was set.
+    if (std::isnan(value)) {
+        Log::error("Preferences: refused to store NaN under '" + std::string(key) + "'");
+        return;
+    }
+    write(key, upsert_.bind(1, key).bind(2, std::string_view("float")).bind(3, double{value}).run());
+}
+
+void Preferences::deleteKey(std::string_view key) {
+    write(key, remove_.bind(1, key).run());
+}
+
+void Preferences::write(std::string_view key, SqliteStatement::Result result) const {
+    if (result.code != SQLITE_DONE) reportFailure("write", key, result.code);
+}
+
+void Preferences::reportFailure(std::string_view action, std::string_view key, int code) const {
+    Log::error("Preferences: could not " + std::string(action) + " '" + std::string(key) + "' in " +
+               (inMemory_ ? std::string("memory") : file_.string()) + " (" + describe(code) + ")");
+}
+
+} // namespace lt

@@ -1,0 +1,62 @@
+#include "platform/core/Log.h"
+#include "platform/services/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lt {
+namespace {
+
+TEST(LogTest, FileGetsOneLinePerMessageWithItsLevel) {
+    LogCapture capture;
+    Log::debug("first");
+    Log::info("second");
+    Log::warning("third");
+    Log::error("fourth");
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"[debug] first", "[info] second", "[warning] third",
+                                                         "[error] fourth"}));
+}
+
+struct LevelCase {
+    Log::Level minimum;
+    std::vector<std::string> kept;
+};
+
+class LogLevelTest : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(LogLevelTest, DropsMessagesBelowTheMinimum) {
+    LogCapture capture(GetParam().minimum);
+    Log::debug("d");
+    Log::info("i");
+    Log::warning("w");
+    Log::error("e");
+    EXPECT_EQ(capture.lines(), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LogLevelTest,
+    testing::Values(LevelCase{Log::Level::Debug, {"[debug] d", "[info] i", "[warning] w", "[error] e"}},
+                    LevelCase{Log::Level::Info, {"[info] i", "[warning] w", "[error] e"}},
+                    LevelCase{Log::Level::Warning, {"[warning] w", "[error] e"}},
+                    LevelCase{Log::Level::Error, {"[error] e"}}));
+
+TEST(LogTest, MessageIsWrittenVerbatim) {
+    LogCapture capture;
+    const std::string odd = "100% done, %s %d 'quoted' \xc3\xa9";
+    Log::info(odd);
+    Log::info(std::string_view("cut here|ignored", 8));
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"[info] " + odd, "[info] cut here"}));
+}
+
+TEST(LogTest, ClosedFileGetsNoMoreLines) {
+    LogCapture capture;
+    Log::info("kept");
+    Log::closeFile();
+    Log::info("dropped");
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"[info] kept"}));
+}
+
+} // namespace
+} // namespace lt

@@ -1,0 +1,291 @@
+#include "platform/services/Preferences.h"
+
+#include "platform/services/LogCapture.h"
+#include "platform/services/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace lt {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs SQL on the file through a connection of its own, as another program would.
+void runSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::string queryText(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    std::string text;
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "NULL";
+            return 0;
+        },
+        &text, nullptr);
+    sqlite3_close(db);
+    return text;
+}
+
+class PreferencesFileTest : public testing::Test {
+protected:
+    TempDir dir;
+    fs::path file = dir / "prefs.db";
+};
+
+TEST_F(PreferencesFileTest, ValuesSurviveAReopen) {
+    {
+        Preferences prefs(file);
+        EXPECT_FALSE(prefs.inMemory());
+        prefs.setInt("Gold", 1234);
+        prefs.setFloat("RewardTimer", 17.25f);
+        prefs.setInt("World", 3);
+        prefs.setInt("World", 4);
+    }
+    Preferences reopened(file);
+    EXPECT_FALSE(reopened.inMemory());
+    EXPECT_EQ(reopened.getInt("Gold"), 1234);
+    EXPECT_EQ(reopened.getFloat("RewardTimer"), 17.25f);
+    EXPECT_EQ(reopened.getInt("World"), 4);
+}
+
+TEST_F(PreferencesFileTest, EveryWriteIsCommittedAtOnce) {
+    Preferences writer(file);
+    Preferences reader(file);
+    writer.setInt("Gem", 42);
+    EXPECT_EQ(reader.getInt("Gem"), 42);
+    writer.deleteKey("Gem");
+    EXPECT_FALSE(reader.hasKey("Gem"));
+}
+
+TEST_F(PreferencesFileTest, FileUsesTheWriteAheadJournalAndOneTable) {
+    { Preferences(file).setInt("Gold", 5); }
+    EXPECT_EQ(queryText(file, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(queryText(file, "SELECT group_concat(name) FROM sqlite_schema"), "prefs");
+    EXPECT_EQ(queryText(file, "SELECT key || '=' || kind || ':' || value FROM prefs"), "Gold=int:5");
+}
+
+TEST(PreferencesTest, MissingKeysReadZero) {
+    Preferences prefs;
+    EXPECT_TRUE(prefs.inMemory());
+    EXPECT_EQ(prefs.getInt("Gold"), 0);
+    EXPECT_EQ(prefs.getFloat("Gold"), 0.0f);
+    EXPECT_FALSE(prefs.hasKey("Gold"));
+}
+
+TEST(PreferencesTest, MemoryPathKeepsTheStoreInMemory) {
+    Preferences prefs(":memory:");
+    EXPECT_TRUE(prefs.inMemory());
+    prefs.setInt("a", 1);
+    EXPECT_EQ(prefs.getInt("a"), 1);
+    EXPECT_FALSE(fs::exists(":memory:"));
+}
+
+TEST(PreferencesTest, AKeyHoldsOneTypeAndTheOtherReadsZero) {
+    Preferences prefs;
+    prefs.setInt("k", 7);
+    EXPECT_EQ(prefs.getInt("k"), 7);
+    EXPECT_EQ(prefs.getFloat("k"), 0.0f);
+    prefs.setFloat("k", 2.5f);
+    EXPECT_EQ(prefs.getInt("k"), 0);
+    EXPECT_EQ(prefs.getFloat("k"), 2.5f);
+    EXPECT_TRUE(prefs.hasKey("k"));
+}
+
+TEST(PreferencesTest, IntsRoundTripExactly) {
+    Preferences prefs;
+    for (int value : {0, 1, -1, 1000000, INT_MAX, INT_MIN}) {
+        prefs.setInt("v", value);
+        EXPECT_EQ(prefs.getInt("v"), value);
+    }
+}
+
+TEST(PreferencesTest, FloatsRoundTripExactly) {
+    Preferences prefs;
+    for (float value :
+         {0.0f, -0.0f, 0.1f, -3.75f, 1799.99f, FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN, INFINITY}) {
+        prefs.setFloat("v", value);
+        EXPECT_EQ(prefs.getFloat("v"), value);
+        EXPECT_EQ(std::signbit(prefs.getFloat("v")), std::signbit(value));
+    }
+}
+
+TEST(PreferencesTest, NaNIsRefusedAndTheOldValueKept) {
+    LogCapture log;
+    Preferences prefs;
+    prefs.setFloat("t", 4.0f);
+    prefs.setFloat("t", NAN);
+    EXPECT_EQ(prefs.getFloat("t"), 4.0f);
+    EXPECT_EQ(log.count({"NaN", "'t'"}), 1);
+}
+
+TEST(PreferencesTest, DeleteKeyRemovesOnlyThatKey) {
+    Preferences prefs;
+    prefs.setInt("Tut1", 1);
+    prefs.setFloat("Tut2", 1.0f);
+    prefs.deleteKey("Tut1");
+    prefs.deleteKey("NeverSet");
+    EXPECT_FALSE(prefs.hasKey("Tut1"));
+    EXPECT_EQ(prefs.getInt("Tut1"), 0);
+    EXPECT_TRUE(prefs.hasKey("Tut2"));
+    EXPECT_EQ(prefs.getFloat("Tut2"), 1.0f);
+}
+
+TEST_F(PreferencesFileTest, DeletedKeyStaysDeletedAfterReopen) {
+    {
+        Preferences prefs(file);
+        prefs.setInt("Gold", 9);
+        prefs.deleteKey("Gold");
+    }
+    EXPECT_FALSE(Preferences(file).hasKey("Gold"));
+}
+
+TEST_F(PreferencesFileTest, OddKeysAreStoredVerbatim) {
+    const std::vector<std::string> keys = {"",
+                                           " ",
+                                           "it's",
+                                           "\"double\"",
+                                           "'; DROP TABLE prefs; --",
+                                           "x' OR '1'='1",
+                                           "?1",
+                                           "%_%",
+                                           "Gold\n2",
+                                           "\xe9\x87\x91\xe5\xb8\x81",         // CJK
+                                           "\xf0\x9f\x92\xb0 bag",             // emoji
+                                           "Ti\xe1\xba\xbfng Vi\xe1\xbb\x87t", // Vietnamese
+                                           "gold",
+                                           "GOLD",
+                                           std::string(5000, 'k')};
+    {
+        Preferences prefs(file);
+        for (size_t i = 0; i < keys.size(); ++i)
+            prefs.setInt(keys[i], static_cast<int>(i) + 100);
+    }
+    Preferences prefs(file);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i].substr(0, 40));
+        EXPECT_TRUE(prefs.hasKey(keys[i]));
+        EXPECT_EQ(prefs.getInt(keys[i]), static_cast<int>(i) + 100);
+    }
+    EXPECT_EQ(queryText(file, "SELECT count(*) FROM prefs"), std::to_string(keys.size()));
+    EXPECT_EQ(queryText(file, "SELECT value FROM prefs WHERE key = 'it''s'"), "102");
+}
+
+TEST_F(PreferencesFileTest, NameThatLooksLikeAnAddressIsAPlainFile) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    const fs::path odd = "file:prefs.db?mode=memory&vfs=unix-none";
+    { Preferences(odd).setInt("Gold", 8); }
+    EXPECT_EQ(Preferences(odd).getInt("Gold"), 8);
+    EXPECT_TRUE(fs::is_regular_file(dir / odd));
+    fs::current_path(before);
+}
+
+// Damaged saves: each is moved aside with one log line and the store starts empty and works.
+struct DamageCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+class PreferencesRecoveryTest : public PreferencesFileTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(PreferencesRecoveryTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    GetParam().make(file);
+    const bool wasFile = fs::is_regular_file(file);
+    const std::string original = wasFile ? readBytes(file) : std::string();
+    const fs::path aside = dir / "prefs.db.corrupt-1";
+    LogCapture log;
+    {
+        Preferences prefs(file);
+        EXPECT_FALSE(prefs.inMemory());
+        EXPECT_FALSE(prefs.hasKey("Gold"));
+        EXPECT_EQ(prefs.getInt("Gold"), 0);
+        prefs.setInt("Gold", 77);
+    }
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.count({"[warning]", "prefs.db", "prefs.db.corrupt-1"}), 1);
+    ASSERT_TRUE(fs::exists(aside));
+    if (wasFile) {
+        EXPECT_TRUE(readBytes(aside) == original) << "the damaged file was changed";
+    }
+    EXPECT_EQ(Preferences(file).getInt("Gold"), 77);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, PreferencesRecoveryTest,
+    testing::Values(
+        DamageCase{"Garbage",
+                   [](const fs::path& f) {
+                       std::string bytes;
+                       for (int i = 0; i < 4096; ++i)
+                           bytes += static_cast<char>((i * 131 + 7) % 256);
+                       writeBytes(f, bytes);
+                   }},
+        DamageCase{"TextFile", [](const fs::path& f) { writeBytes(f, "Gold=100\nGem=5\n"); }},
+        DamageCase{"OtherDatabase",
+                   [](const fs::path& f) { runSql(f, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
+        DamageCase{"TableOfOtherColumns",
+                   [](const fs::path& f) { runSql(f, "CREATE TABLE prefs (key TEXT, value TEXT)"); }},
+        DamageCase{"TruncatedSave",
+                   [](const fs::path& f) {
+                       {
+                           Preferences prefs(f);
+                           for (int i = 0; i < 2000; ++i)
+                               prefs.setInt("key" + std::to_string(i), i);
+                       }
+                       runSql(f, "PRAGMA wal_checkpoint(TRUNCATE)");
+                       fs::resize_file(f, fs::file_size(f) / 2);
+                   }},
+        DamageCase{"FolderInItsPlace", [](const fs::path& f) { fs::create_directories(f / "inside"); }}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesFileTest, EachRecoveryTakesTheNextFreeName) {
+    writeBytes(dir / "prefs.db.corrupt-1", "an older damaged save");
+    writeBytes(file, "not a database at all, and long enough to be read as a header of one");
+    LogCapture log;
+    { Preferences prefs(file); }
+    EXPECT_EQ(readBytes(dir / "prefs.db.corrupt-1"), "an older damaged save");
+    EXPECT_TRUE(fs::exists(dir / "prefs.db.corrupt-2"));
+    EXPECT_EQ(log.count({"prefs.db.corrupt-2"}), 1);
+}
+
+TEST_F(PreferencesFileTest, UncreatableFileFallsBackToMemory) {
+    writeBytes(dir / "plain-file", "a file where a folder should be");
+    const fs::path impossible = dir / "plain-file" / "prefs.db";
+    LogCapture log;
+    Preferences prefs(impossible);
+    EXPECT_TRUE(prefs.inMemory());
+    prefs.setInt("Gold", 12);
+    EXPECT_EQ(prefs.getInt("Gold"), 12);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.count({"[error]", "in memory"}), 1);
+    EXPECT_EQ(readBytes(dir / "plain-file"), "a file where a folder should be");
+}
+
+} // namespace
+} // namespace lt
