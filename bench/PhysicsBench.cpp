@@ -1,5 +1,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/physics/Collider.h"
 
 #include <benchmark/benchmark.h>
@@ -69,7 +70,8 @@ public:
 // by setPosition every frame. A siege packs the enemies in a ring around the turret,
 // the crowd a game reaches late in a wave; otherwise they roam the whole field.
 struct Battlefield {
-    lt::Scene scene{lt::Services{}};
+    lt::HeadlessPlatform platform;
+    lt::Scene scene{platform.services()};
     std::vector<Walker*> enemies;
     std::vector<Shot*> shots;
     std::vector<lt::Collider*> found;
