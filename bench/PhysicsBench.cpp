@@ -111,6 +111,7 @@ struct Battlefield {
             shot.relaunch();
             shots.push_back(&shot);
         }
+        found.reserve(enemies.size()); // the caller's list, as the turret keeps its own
         for (int i = 0; i < 2000; ++i)
             frame(); // warm up: the siege ring forms, every buffer grows to its size
     }

@@ -1,8 +1,16 @@
 #include "platform/physics/CollisionGrid.h"
 
+#include <algorithm>
+
 namespace lt {
 
 namespace {
+
+// assign() sizes a vector exactly, so a grid one cell larger than ever before would
+// allocate again; growing by at least half keeps a wandering crowd from allocating.
+void reserveFor(std::vector<uint32_t>& v, size_t n) {
+    if (v.capacity() < n) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
+}
 
 int cellsAcross(float extent, float perCell) {
     float cells = extent * perCell + 1;
@@ -36,6 +44,8 @@ void CollisionGrid::rebuild(std::span<const Bounds> entries, std::span<const uin
 // the vectors, every store might alias the grid's own fields and force them to be reloaded.
 void CollisionGrid::countEntries(std::span<const uint8_t> leading) {
     const size_t cells = static_cast<size_t>(cellCount());
+    reserveFor(cellStart_, cells + 1);
+    reserveFor(leadingCount_, cells);
     cellStart_.assign(cells + 1, 0);
     leadingCount_.assign(cells, 0);
     uint32_t* counts = cellStart_.data() + 1;
@@ -56,6 +66,9 @@ void CollisionGrid::countEntries(std::span<const uint8_t> leading) {
 
 void CollisionGrid::fillCells(std::span<const uint8_t> leading) {
     const size_t cells = static_cast<size_t>(cellCount());
+    reserveFor(cellEntries_, cellStart_.back());
+    reserveFor(leadCursor_, cells);
+    reserveFor(restCursor_, cells);
     cellEntries_.resize(cellStart_.back());
     leadCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
     restCursor_.resize(cells);
