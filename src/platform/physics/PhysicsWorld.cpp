@@ -150,7 +150,28 @@ void PhysicsWorld::findContacts() {
         for (uint32_t lead = 0; lead < grid_.leadingCount(cell); ++lead)
             findContactsInCell(cell, entries[lead], entries.subspan(lead + 1));
     }
-    std::sort(contacts_.begin(), contacts_.end());
+    sortContacts();
+}
+
+// Cells give the contacts in no useful order. Both halves of a pair are body indices, so
+// two counting passes, by the later body and then (stably) by the earlier, sort them in
+// time linear in contacts and bodies.
+void PhysicsWorld::sortContacts() {
+    countingPass(contacts_, sortScratch_, secondOf);
+    countingPass(sortScratch_, contacts_, firstOf);
+}
+
+void PhysicsWorld::countingPass(const std::vector<BodyPair>& from, std::vector<BodyPair>& to,
+                                uint32_t (*bodyOf)(uint64_t)) {
+    if (sortCounts_.capacity() <= bodies_.size()) sortCounts_.reserve(2 * bodies_.size() + 1);
+    sortCounts_.assign(bodies_.size() + 1, 0);
+    for (BodyPair pair : from)
+        ++sortCounts_[bodyOf(pair) + 1];
+    for (size_t i = 1; i < sortCounts_.size(); ++i)
+        sortCounts_[i] += sortCounts_[i - 1];
+    to.resize(from.size());
+    for (BodyPair pair : from)
+        to[sortCounts_[bodyOf(pair)]++] = pair;
 }
 
 // others: the triggers after this one in the cell, then its plain colliders. The bounds

@@ -78,6 +78,9 @@ private:
     void findContacts();
     void findContactsInCell(int cell, uint32_t trigger, std::span<const uint32_t> others);
     void addContactIfTouching(uint32_t a, uint32_t b);
+    void sortContacts();
+    void countingPass(const std::vector<BodyPair>& from, std::vector<BodyPair>& to,
+                      uint32_t (*bodyOf)(uint64_t));
     uint64_t serialKey(BodyPair pair) const;
     void collectBegins();
     void dispatchBegins();
@@ -97,8 +100,10 @@ private:
     std::vector<Bounds> bodyBounds_;
     std::vector<uint8_t> isTrigger_; // per body: whether it leads the grid's cell lists
     size_t triggerCount_ = 0;
-    std::vector<uint32_t> nearby_;      // bodies of a cell whose bounds meet a trigger's, reused
-    std::vector<BodyPair> contacts_;    // this step's overlapping pairs, sorted
+    std::vector<uint32_t> nearby_;   // bodies of a cell whose bounds meet a trigger's, reused
+    std::vector<BodyPair> contacts_; // this step's overlapping pairs, sorted
+    std::vector<BodyPair> sortScratch_;
+    std::vector<uint32_t> sortCounts_;
     std::vector<BodyPair> begins_;      // of those, the ones that were not overlapping before
     std::vector<uint64_t> previous_;    // serial pairs overlapping after the last step, sorted
     std::vector<Behaviour*> listeners_; // reused for each side's behaviours
