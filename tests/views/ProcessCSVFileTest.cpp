@@ -3,6 +3,7 @@
 #include "game/SupportedLanguage.h"
 #include "game/TextId.h"
 #include "platform/core/Log.h"
+#include "platform/services/Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +347,21 @@ TEST_F(ShippedTableTest, ScreenTextsFitHowTheScreensUseThem) {
     ASSERT_EQ(rows.size(), 1u + kTextIdCount);
     for (const auto& c : cases)
         EXPECT_EQ(Placeholders(Row(c.id)[3]), c.placeholders) << TextIdName(c.id);
+}
+
+// The engine's table reader rejects rows whose field count differs from its header.
+TEST_F(ShippedTableTest, LoadsWholeIntoTheLocalisationTable) {
+    lt::Localization table;
+    ASSERT_TRUE(table.loadFile(fs::path(LT_ASSETS_DIR) / "Localization.csv"));
+    EXPECT_EQ(table.identifierCount(), static_cast<std::size_t>(kTextIdCount));
+    ASSERT_EQ(table.languageCount(), kSupportedLanguageCount);
+    for (SupportedLanguage language : kSupportedLanguages) {
+        ASSERT_TRUE(table.setLanguage(SupportedLanguageName(language))) << SupportedLanguageName(language);
+        for (int value = 0; value < kTextIdCount; ++value) {
+            const std::string_view name = TextIdName(static_cast<TextId>(value));
+            EXPECT_NE(table.text(name), name) << name << " in " << SupportedLanguageName(language);
+        }
+    }
 }
 
 } // namespace

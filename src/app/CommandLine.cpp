@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+
+#include "app/LaunchOptions.h"
+#include "tools/synth/SoundSynth.h"
+#include "views/ProcessCSVFile.h"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+
+namespace {
+
+constexpr int badUsage = 2;
+
+void addLaunchOptions(CLI::App& command, LaunchOptions& options) {
+    command.add_option("--data", options.dataFolder, "Folder for the save and the log");
+    command.add_option("--assets", options.assetsFolder, "Folder of the content data")->capture_default_str();
+    command.add_option("--seed", options.seed, "Seed of the random numbers");
+    command.add_option(
+        "--lang", options.language,
+        "System language to report: a name such as English or ChineseSimplified, or a locale code");
+    command.add_flag("--headless", options.headless, "Run without a window");
+    command.add_option("--frames", options.frames, "Headless: run this many frames, then quit");
+    command.add_flag("--debug-keys", options.debugKeys, "Enable the debug keys (Space, R, G, Q, S)");
+}
+
+void addSynth(CLI::App& app, std::function<int()>& run) {
+    auto* synthCommand = app.add_subcommand("synth", "Render the game's sounds into a folder");
+    auto folder = std::make_shared<std::string>(std::string(LT_ASSETS_DIR) + "/sounds");
+    synthCommand->add_option("folder", *folder, "Output folder")->capture_default_str();
+    synthCommand->callback(
+        [&run, folder] { run = [folder] { return synth::RenderAllSounds(*folder) ? 0 : 1; }; });
+}
+
+void addConvertTranslations(CLI::App& app, std::function<int()>& run) {
+    auto* convert = app.add_subcommand("convert-translations",
+                                       "Write the import table Localization.csv from the translators' CSV");
+    auto input = std::make_shared<std::string>(std::string(LT_ASSETS_DIR) + "/localization/Translations.csv");
+    auto folder = std::make_shared<std::string>(LT_ASSETS_DIR);
+    convert->add_option("input", *input, "The translators' CSV")->capture_default_str();
+    convert->add_option("folder", *folder, "Streaming-assets folder to write Localization.csv into")
+        ->capture_default_str();
+    convert->callback(
+        [&run, input, folder] { run = [=] { return ProcessCSVFile::RunCommand(*input, *folder); }; });
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    CLI::App app{"Lone Turret: an idle tower-defence game"};
+    app.require_subcommand(0, 1);
+    LaunchOptions launch;
+    launch.assetsFolder = LT_ASSETS_DIR;
+    addLaunchOptions(app, launch);
+    std::function<int()> run;
+    addSynth(app, run);
+    addConvertTranslations(app, run);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return badUsage;
+    }
+    if (run) return run();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How the game was asked to start, from the command line.
+struct LaunchOptions {
+    std::string dataFolder;       // empty: the user's data folder
+    std::string assetsFolder;     // the installed content data
+    std::optional<uint64_t> seed; // none: a fresh seed for every launch
+    std::string language;         // the system language to report; empty: ask the platform
+    bool headless = false;
+    int64_t frames = -1; // headless: run this many frames, then quit; -1: until quit
+    bool debugKeys = false;
+    std::string screenshot; // headless: where to write screenshots
+    std::vector<int64_t> screenshotFrames;
+};

@@ -1,0 +1,96 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+
+bool isWholeCount(const nlohmann::json& value) {
+    return value.is_number_unsigned() || (value.is_number_integer() && value.get<int64_t>() >= 0);
+}
+
+bool isOneOf(const nlohmann::json& value, std::initializer_list<const char*> allowed) {
+    if (!value.is_string()) return false;
+    for (const char* word : allowed)
+        if (value.get<std::string>() == word) return true;
+    return false;
+}
+
+} // namespace
+
+int ScriptRunner::Run(std::istream& script) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::string error;
+        bool quit = false;
+        const nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
+        if (command.is_discarded() || !command.is_object())
+            error = "not a JSON object";
+        else
+            error = Execute(command, quit);
+        if (!error.empty()) {
+            errors_ << "script line " << number << ": " << error << '\n';
+            return badScript;
+        }
+        if (quit) return 0;
+    }
+    return 0;
+}
+
+std::string ScriptRunner::Execute(const nlohmann::json& command, bool& quit) {
+    if (command.size() != 1) return "a command is an object with exactly one member";
+    const auto& [name, value] = *command.items().begin();
+    if (name == "frames") {
+        if (!isWholeCount(value)) return "\"frames\" takes a whole number of frames";
+        target_.RunFrames(value.get<int64_t>());
+    } else if (name == "seconds") {
+        if (!value.is_number() || value.get<double>() < 0) return "\"seconds\" takes a number of seconds";
+        target_.RunFrames(std::llround(value.get<double>() * framesPerSecond));
+    } else if (name == "tap") {
+        return ExecuteTap(value);
+    } else if (name == "key") {
+        if (!value.is_string() || !target_.PressKey(value.get<std::string>()))
+            return "unknown key " + value.dump();
+    } else if (name == "ads") {
+        return ExecuteAds(value);
+    } else if (name == "pause" || name == "focus") {
+        if (!value.is_boolean()) return "\"" + name + "\" takes true or false";
+        name == "pause" ? target_.SendPause(value.get<bool>()) : target_.SendFocus(value.get<bool>());
+    } else if (name == "quit") {
+        if (value != true) return "\"quit\" takes true";
+        target_.SendQuit();
+        quit = true;
+    } else if (name == "dump") {
+        if (value != true) return "\"dump\" takes true";
+        out_ << target_.Dump().dump() << '\n';
+    } else if (name == "screenshot") {
+        if (!value.is_string()) return "\"screenshot\" takes a file name";
+        if (!target_.Screenshot(value.get<std::string>())) return "could not write " + value.dump();
+    } else {
+        return "unknown command \"" + name + "\"";
+    }
+    return {};
+}
+
+std::string ScriptRunner::ExecuteTap(const nlohmann::json& value) {
+    if (!value.is_string()) return "\"tap\" takes an operation name such as \"HomeView.GoBattle\"";
+    const std::string operation = value.get<std::string>();
+    const std::optional<bool> clicked = target_.Tap(operation);
+    if (!clicked) return "unknown tap target \"" + operation + "\"";
+    out_ << nlohmann::json{{"tap", operation}, {"clicked", *clicked}}.dump() << '\n';
+    return {};
+}
+
+std::string ScriptRunner::ExecuteAds(const nlohmann::json& value) {
+    if (!value.is_object()) return "\"ads\" takes an object with \"fill\" and \"show\"";
+    for (const auto& [key, _] : value.items())
+        if (key != "fill" && key != "show") return "\"ads\" has no member \"" + key + "\"";
+    if (value.contains("fill") && !isOneOf(value["fill"], {"always", "never"}))
+        return "\"fill\" is \"always\" or \"never\"";
+    if (value.contains("show") && !isOneOf(value["show"], {"completed", "skipped", "failed"}))
+        return "\"show\" is \"completed\", \"skipped\" or \"failed\"";
+    target_.SetAds(value.value("fill", std::string("always")), value.value("show", std::string("completed")));
+    return {};
+}

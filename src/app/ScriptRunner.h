@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/ScriptTarget.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+// Runs a play script: one JSON object a line, each a command to the game. Results
+// (taps, dumps) are printed one JSON line each. A line that is not valid JSON, an
+// unknown command or an unknown tap target stops the script with a message naming the
+// line, and the run ends with exit code 2.
+class ScriptRunner {
+public:
+    static constexpr int badScript = 2;
+
+    ScriptRunner(ScriptTarget& target, std::ostream& out, std::ostream& errors)
+        : target_(target), out_(out), errors_(errors) {}
+
+    int Run(std::istream& script);
+
+private:
+    // Runs one command; returns an error message, empty when it went well.
+    std::string Execute(const nlohmann::json& command, bool& quit);
+    std::string ExecuteTap(const nlohmann::json& value);
+    std::string ExecuteAds(const nlohmann::json& value);
+
+    ScriptTarget& target_;
+    std::ostream& out_;
+    std::ostream& errors_;
+};
