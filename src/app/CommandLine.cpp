@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/GameLauncher.h"
 #include "app/LaunchOptions.h"
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
@@ -26,6 +27,11 @@ void addLaunchOptions(CLI::App& command, LaunchOptions& options) {
     command.add_flag("--headless", options.headless, "Run without a window");
     command.add_option("--frames", options.frames, "Headless: run this many frames, then quit");
     command.add_flag("--debug-keys", options.debugKeys, "Enable the debug keys (Space, R, G, Q, S)");
+    command.add_option("--screenshot", options.screenshot, "Headless: write what the screen shows as a PNG");
+    command
+        .add_option("--screenshot-frames", options.screenshotFrames,
+                    "Headless: the frames to take screenshots of (FILE-<frame>.png); default the last")
+        ->delimiter(',');
 }
 
 void addSynth(CLI::App& app, std::function<int()>& run) {
@@ -109,5 +115,5 @@ int RunCommandLine(int argc, char** argv) {
         return badUsage;
     }
     if (run) return run();
-    return 0;
+    return RunGame(launch);
 }
