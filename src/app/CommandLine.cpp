@@ -2,6 +2,7 @@
 
 #include "app/GameLauncher.h"
 #include "app/LaunchOptions.h"
+#include "app/PlayCommand.h"
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
 #include "game/JsonParse.h"
@@ -94,6 +95,17 @@ void addJsonParse(CLI::App& app, std::function<int()>& run) {
     });
 }
 
+void addPlay(CLI::App& app, std::function<int()>& run) {
+    auto* play = app.add_subcommand("play", "Play the game headless from a script of JSON lines");
+    auto options = std::make_shared<LaunchOptions>();
+    options->assetsFolder = LT_ASSETS_DIR;
+    auto script = std::make_shared<std::string>();
+    addLaunchOptions(*play, *options);
+    play->add_option("--script", *script, "The script, one JSON command a line; - for standard input")
+        ->required();
+    play->callback([&run, options, script] { run = [=] { return RunPlay(*options, *script); }; });
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -106,6 +118,7 @@ int RunCommandLine(int argc, char** argv) {
     addSynth(app, run);
     addConvertTranslations(app, run);
     addJsonParse(app, run);
+    addPlay(app, run);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
