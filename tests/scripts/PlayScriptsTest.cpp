@@ -48,7 +48,9 @@ protected:
 
     static void expectAllTapsClicked(const std::vector<nlohmann::json>& lines) {
         for (const auto& line : lines)
-            if (line.contains("tap")) EXPECT_TRUE(line["clicked"].get<bool>()) << line["tap"];
+            if (line.contains("tap")) {
+                EXPECT_TRUE(line["clicked"].get<bool>()) << line["tap"];
+            }
     }
 
     std::filesystem::path data;
