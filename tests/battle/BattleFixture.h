@@ -101,6 +101,28 @@ protected:
         world->data().turretSatelliteUpgradeData[static_cast<size_t>(n)].currentValue = v;
     }
 
+    // Behaviours of a kind on active root entities: instances out in the scene, not templates
+    // or pooled ones waiting.
+    template <class T> std::vector<T*> live() {
+        std::vector<T*> found;
+        for (const auto& root : world->scene().roots())
+            if (root->activeInHierarchy() && !root->destroyed())
+                if (T* t = root->getComponent<T>()) found.push_back(t);
+        return found;
+    }
+    size_t activeEntities() {
+        size_t count = 0;
+        auto walk = [&count](const lt::Entity& e, auto& self) -> void {
+            if (!e.activeInHierarchy() || e.destroyed()) return;
+            ++count;
+            for (const auto& child : e.children())
+                self(*child, self);
+        };
+        for (const auto& root : world->scene().roots())
+            walk(*root, walk);
+        return count;
+    }
+
     GameManager& game() { return world->game(); }
     TurretController& turret() { return *world->battle().turret; }
     EnemyGenerator& generator() { return *world->battle().generator; }

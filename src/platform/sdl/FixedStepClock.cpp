@@ -15,12 +15,13 @@ void FixedStepClock::setStep(double stepSeconds) {
 int FixedStepClock::advance(double elapsedSeconds) {
     if (!(elapsedSeconds > 0)) return 0; // a clock that went back, or nothing: no frame
     owed_ += elapsedSeconds;
-    double due = std::floor(owed_ / step_);
+    // A hair of tolerance, so 144 refreshes of 1/144 s make the 60 frames of a second, not 59.
+    double due = std::floor(owed_ / step_ + 1e-6);
     if (due > maxFrames_) {
         owed_ = 0;
         return maxFrames_;
     }
-    owed_ -= due * step_;
+    owed_ = std::max(0.0, owed_ - due * step_);
     return static_cast<int>(due);
 }
 

@@ -36,7 +36,10 @@ void SdlCanvas::beginFrame(Color background) {
     clipped_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    // The background replaces what is there: no blending over a whole screen of pixels.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     fill({0, 0, Camera::canvasWidth, Camera::canvasHeight}, background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::setClip(const CanvasRect& clip) {

@@ -31,7 +31,7 @@ SDL_Texture* SdlSprites::texture(const std::string& name, float pixelWidth, floa
         reportOnce(name, "is not in the sprite manifest");
         return nullptr;
     }
-    bool vector = sprite->file.extension() == ".svg";
+    bool vector = sprite->file.native().ends_with(".svg");
     Key key{name, vector ? rasterSize(pixelWidth) : 0, vector ? rasterSize(pixelHeight) : 0};
     if (TexturePtr* cached = cache_.find(key)) return cached->get();
     SurfacePtr surface = load(*sprite, key);
