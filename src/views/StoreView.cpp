@@ -2,13 +2,12 @@
 
 #include "game/Common.h"
 #include "game/GameManager.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
-#include "views/ChestReward.h"
+#include "views/RewardView.h"
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
 
@@ -57,24 +56,19 @@ void StoreView::GetFreeGemsCB() {
     ActiveTimer();
 }
 
-// Without a chest reward view to pay it the chest is not sold, so no gems go for nothing.
 void StoreView::OpenChest() {
     GameManager& game = *GameManager::instance;
     if (game.currentGem < chestPrice) {
         ui().ShowNotice("ALERT_LACK_GEM");
         return;
     }
-    auto* reward = dynamic_cast<ChestReward*>(ui().rewardView.get());
-    if (!reward) {
-        lt::Log::warning("the lucky chest has no reward view to pay it");
-        return;
-    }
     game.SubGem(chestPrice);
     lt::Random& random = *scene().services().random;
     const int gold = random.range(chestGoldMin, chestGoldMax);
     const int gems = random.range(chestGemsMin, chestGemsMax);
-    reward->InitValue(gold, gems);
-    ui().rewardView->ShowView();
+    RewardView& reward = *ui().rewardView;
+    reward.InitValue(gold, gems);
+    reward.ShowView();
     HideView();
 }
 
