@@ -1,5 +1,11 @@
 #include "views/SettingView.h"
 
+#include "game/ConfigManager.h"
+#include "game/ItemLock.h"
+#include "game/UpgradeItemModel.h"
+#include "views/MainBoard.h"
+#include "views/UpgradeItem.h"
+
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "views/ViewsFixture.h"
@@ -65,7 +71,22 @@ TEST_F(SettingViewTest, ASwitchRewritesTheOpenScreensInTheNewLanguage) {
     EXPECT_EQ(text(tabs.storeTxt), platform.localization().text("TAB_STORE"));
     EXPECT_EQ(text(settings.settingTxt), platform.localization().text("SETTING_TITLE"));
     EXPECT_EQ(text(hud.gameSpeedText), platform.localization().text("LAB_GAME_SPEED"));
+    const std::string setName = config.turretLockConfig.ATK.at(1).attSet.at(0) + "_SET_NAME";
+    EXPECT_EQ(text(ui.factoryView->unlockAtkName), platform.localization().text(setName));
+    EXPECT_EQ(text(ui.factoryView->factoryTxt), platform.localization().text("TAB_FACTORY"));
     EXPECT_EQ(platform.prefs().hasKey("Language"), false) << "nothing is stored";
+}
+
+TEST_F(SettingViewTest, ASwitchDuringARunRewritesTheBoardsRows) {
+    startHome();
+    ASSERT_TRUE(tap("HomeView.GoBattle"));
+    steps(12);
+    UpgradeItem& row = *hud.mainBoard->attackItemList.at(0);
+    const std::string nameId = row.currentData->nameID;
+    openSettings();
+    ASSERT_TRUE(tap("SettingView.SwitchLang"));
+    EXPECT_EQ(row.itemName->text, platform.localization().text(nameId));
+    EXPECT_NE(row.itemName->text, "") << "in French now";
 }
 
 TEST_F(SettingViewTest, TheSwitchesFlipTheirFlagAndIndicators) {
