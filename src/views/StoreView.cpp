@@ -2,10 +2,12 @@
 
 #include "game/Common.h"
 #include "game/GameManager.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
+#include "views/RewardView.h"
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
 
@@ -54,6 +56,22 @@ void StoreView::GetFreeGemsCB() {
     ActiveTimer();
 }
 
+void StoreView::OpenChest() {
+    GameManager& game = *GameManager::instance;
+    if (game.currentGem < chestPrice) {
+        ui().ShowNotice("ALERT_LACK_GEM");
+        return;
+    }
+    game.SubGem(chestPrice);
+    lt::Random& random = *scene().services().random;
+    const int gold = random.range(chestGoldMin, chestGoldMax);
+    const int gems = random.range(chestGemsMin, chestGemsMax);
+    RewardView& reward = *ui().rewardView;
+    reward.InitValue(gold, gems);
+    reward.ShowView();
+    HideView();
+}
+
 void StoreView::ActiveTimer() {
     activeTimer = true;
     timer = Common::REWARD_TIMER;
@@ -83,4 +101,5 @@ void StoreView::BindWidgets(ViewWidgets& widgets) {
     luckyChestTxt = BindText(widgets, "luckyChestTxt");
     BindOperation(widgets, "GetFreeGems", [this] { GetFreeGems(); });
     BindOperation(widgets, "GetFreeGemsCB", [this] { GetFreeGemsCB(); });
+    BindOperation(widgets, "OpenChest", [this] { OpenChest(); });
 }

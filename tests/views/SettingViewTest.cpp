@@ -1,5 +1,9 @@
 #include "views/SettingView.h"
 
+#include "game/UpgradeItemModel.h"
+#include "views/MainBoard.h"
+#include "views/UpgradeItem.h"
+
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "views/ViewsFixture.h"
@@ -66,6 +70,18 @@ TEST_F(SettingViewTest, ASwitchRewritesTheOpenScreensInTheNewLanguage) {
     EXPECT_EQ(text(settings.settingTxt), platform.localization().text("SETTING_TITLE"));
     EXPECT_EQ(text(hud.gameSpeedText), platform.localization().text("LAB_GAME_SPEED"));
     EXPECT_EQ(platform.prefs().hasKey("Language"), false) << "nothing is stored";
+}
+
+TEST_F(SettingViewTest, ASwitchDuringARunRewritesTheBoardsRows) {
+    startHome();
+    ASSERT_TRUE(tap("HomeView.GoBattle"));
+    steps(12);
+    UpgradeItem& row = *hud.mainBoard->attackItemList.at(0);
+    const std::string nameId = row.currentData->nameID;
+    openSettings();
+    ASSERT_TRUE(tap("SettingView.SwitchLang"));
+    EXPECT_EQ(row.itemName->text, platform.localization().text(nameId));
+    EXPECT_NE(row.itemName->text, "") << "in French now";
 }
 
 TEST_F(SettingViewTest, TheSwitchesFlipTheirFlagAndIndicators) {

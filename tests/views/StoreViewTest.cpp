@@ -1,5 +1,6 @@
 #include "views/StoreView.h"
 
+#include "views/RewardView.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,58 @@ TEST_F(StoreViewTest, TheGrantGivesTenGemsAndAFullCooldown) {
     EXPECT_TRUE(cooldownShown());
     EXPECT_EQ(store.timer, 1800);
     EXPECT_EQ(platform.audio().lastClip(), "gold_reward");
+}
+
+class StoreViewChest : public StoreViewTest {
+protected:
+    void SetUp() override {
+        startWithCooldown(0);
+        steps(12);
+        ASSERT_TRUE(tap("BottomHomeTab.ChooseStore"));
+        steps(12);
+    }
+    RewardView& chest = *ui.rewardView;
+};
+
+TEST_F(StoreViewChest, ExactlyTwentyGemsBuyAChestShownByTheRewardView) {
+    game.currentGem = 20;
+    ASSERT_TRUE(tap("StoreView.OpenChest"));
+    EXPECT_EQ(game.currentGem, 0);
+    EXPECT_EQ(platform.prefs().getInt("Gem"), 0);
+    EXPECT_GE(chest.bonusCoinTotal, 50);
+    EXPECT_LE(chest.bonusCoinTotal, 999);
+    EXPECT_GE(chest.bonusGemTotal, 1);
+    EXPECT_LE(chest.bonusGemTotal, 8);
+    steps(12);
+    EXPECT_TRUE(shown(chest));
+    EXPECT_TRUE(hidden(store));
+}
+
+TEST_F(StoreViewChest, TooFewGemsShowTheNoticeAndChangeNothing) {
+    game.currentGem = 19;
+    ASSERT_TRUE(tap("StoreView.OpenChest"));
+    EXPECT_EQ(game.currentGem, 19);
+    EXPECT_FALSE(chest.isShow);
+    EXPECT_EQ(text(ui.notiView->contentTxt), "Not enough gems!");
+    steps(12);
+    EXPECT_TRUE(shown(*ui.notiView));
+    EXPECT_TRUE(shown(store));
+}
+
+TEST_F(StoreViewChest, TheChestsAmountsStayInTheirRanges) {
+    int lowestGold = 1000, highestGold = 0, lowestGems = 9, highestGems = 0;
+    for (int i = 0; i < 400; ++i) {
+        game.currentGem = 20;
+        store.OpenChest();
+        lowestGold = std::min(lowestGold, chest.bonusCoinTotal);
+        highestGold = std::max(highestGold, chest.bonusCoinTotal);
+        lowestGems = std::min(lowestGems, chest.bonusGemTotal);
+        highestGems = std::max(highestGems, chest.bonusGemTotal);
+    }
+    EXPECT_GE(lowestGold, 50);
+    EXPECT_LE(highestGold, 999);
+    EXPECT_EQ(lowestGems, 1);
+    EXPECT_EQ(highestGems, 8);
 }
 
 } // namespace
