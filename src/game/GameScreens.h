@@ -20,10 +20,12 @@ public:
     virtual void HideResultView() = 0;
     virtual void SetRetriveTimer(float seconds) = 0; // the HUD's revive refill countdown
     virtual void SaveTimers() = 0;                   // store's free-gems timer, then home's idle claim timer
+    virtual void PlayFlyingCoinSfx() = 0;            // the sound that goes with the flying-coin burst
 
     // Tutorial: progress flags kept by the tutorial view (0 or 1, by step 1..4).
     virtual int FinishedTut(int step) const = 0;
     virtual void SetFinishedTut(int step, int value) = 0;
-    virtual void ShowTut1() = 0; // shows the tutorial view with step 1; the tab bar and settings button hide
+    virtual void ShowTut1() = 0; // shows the tutorial view with step 1; the controller hides the tab bar and
+                                 // settings button
     virtual void ShowTut3() = 0;
 };

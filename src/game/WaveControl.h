@@ -10,4 +10,6 @@ public:
     virtual void StopSpawning() = 0;
     // Wave index reached in the current run, from 0 (the wave count after a won world).
     virtual int CurrentWave() const = 0;
+    // Number of worlds the generator can play (the length of its world list).
+    virtual int WorldCount() const = 0;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace lt {
+class SpriteRenderer;
+}
+
+// The coin or gold pickup dropped where an enemy dies; it shows for 0.5 s of game time and
+// goes back to the object pool.
+class GiftItem : public lt::BehaviourOf<GiftItem> {
+public:
+    enum class TYPE { COIN = 0, GOLD = 1 };
+
+    TYPE type = TYPE::COIN;
+    lt::Ref<lt::SpriteRenderer> itemSpr;
+    std::vector<std::string> spriteList; // content data: [0] coin picture, [1] gold picture
+
+    // Called by the spawner right after taking the pickup from the pool and setting its type.
+    void InitItem();
+
+private:
+    void ShowPicture();
+    lt::Routine ReturnToPoolIE();
+};

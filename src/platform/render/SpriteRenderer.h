@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/render/Vec2.h"
+
+#include <string>
+
+namespace lt {
+
+// A sprite drawn in the world at its entity's position, rotation and scale.
+// The sprite's pivot (from the sprite manifest) sits on the entity's position.
+class SpriteRenderer : public Cloneable<SpriteRenderer> {
+public:
+    std::string sprite; // a name in assets/sprites/manifest.json
+    Vec2 size{};        // world units; zero means the sprite's natural size (canvas px / pixels per unit)
+    Color color{};      // multiplies the sprite, alpha included
+    bool flipX = false;
+    bool flipY = false;
+    int sortingOrder = 0; // higher draws later, in front
+    bool visible = true;
+
+    bool drawn() const;
+};
+
+} // namespace lt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/render/Vec2.h"
+#include "platform/ui/UiControl.h"
+#include "platform/ui/UiTree.h"
+
+namespace lt {
+
+class Entity;
+class Scene;
+
+// Hands the pointer to the widgets of a scene. A touch goes to the topmost widget under it
+// that catches touches (drawn last: later siblings and deeper children win), then to the
+// nearest control at or above that widget; nothing beneath is reached. Widgets under a fade
+// group that does not block touches are passed through. A control that is not interactable,
+// or sits under a fade group that is not, takes the touch and does nothing with it.
+// A press that moves further than dragThreshold becomes a drag of the nearest control
+// that takes drags (a slider takes its own at once).
+class UiPointerRouter {
+public:
+    static constexpr float dragThreshold = 12; // canvas pixels
+
+    explicit UiPointerRouter(Scene& scene) : scene_(scene) {}
+
+    void pointerDown(Vec2 canvasPoint);
+    void pointerMove(Vec2 canvasPoint);
+    void pointerUp(Vec2 canvasPoint);
+    bool pointerHeld() const { return held_; }
+
+    // The widget that catches a touch at the point, usable or not; null when none does.
+    Entity* findTopmostWidget(Vec2 canvasPoint);
+    // The control a touch at the point would press: null when it lands on nothing, on a
+    // widget without a usable control, or on a disabled one.
+    UiControl* findClickTarget(Vec2 canvasPoint);
+    // Taps the widget's centre the way a finger does. True when the hit test at the centre
+    // gave the widget's own control, which then got the press and its release.
+    bool tap(const Entity& widget);
+    // Presses and releases at a point.
+    void tapAt(Vec2 canvasPoint);
+
+private:
+    struct Found {
+        UiControl* control = nullptr;
+        bool usable = false; // interactable, and so is every fade group above it
+    };
+    struct Hit {
+        int node = -1; // the widget that caught the touch
+        Found control; // its nearest control
+    };
+    Hit hitTest(Vec2 canvasPoint) const;
+    static bool catchesTouches(const Entity& entity);
+    Found nearestControl(int node, bool mustTakeDrags) const;
+    PointerEvent eventFor(const UiControl& control, Vec2 position) const;
+    void startDrag(Vec2 canvasPoint);
+
+    Scene& scene_;
+    UiTree tree_;
+    Ref<UiControl> pressed_;
+    Ref<UiControl> dragCandidate_;
+    Ref<UiControl> dragging_;
+    Vec2 pressPosition_{};
+    bool held_ = false;
+};
+
+} // namespace lt
