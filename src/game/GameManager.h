@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/FloatingText.h"
+#include "game/GiftItem.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
@@ -10,8 +11,10 @@
 #include <vector>
 
 namespace lt {
+class Camera;
 class Entity;
 class ParticleEffect;
+class Preferences;
 } // namespace lt
 
 class ConfigManager;
@@ -21,6 +24,7 @@ class WaveControl;
 class FireballControl;
 class GameScreens;
 class GetCoinVfx;
+class UpgradeItemModel;
 
 // The one game controller: game state, the run's counters, the player's currencies, the
 // world, the revive counter and the attribute-set unlock levels. Everything reaches the
@@ -64,6 +68,7 @@ public:
     lt::Ref<lt::ParticleEffect> gemsFx;
     GetCoinVfx* getCoinVfx = nullptr;
     GameScreens* uiManager = nullptr;
+    lt::Ref<lt::Camera> mainCamera; // content data: turns the pointer into a world point
     GAME_STATE currentState = GAME_STATE::HOME_MENU;
 
     // The debug keys act only when the game was started with its debug option.
@@ -85,6 +90,12 @@ public:
     void RemoveAllEnemies();
     void CheckSystemLang();
 
+    // Worlds: the game stays on the last world once it has been won.
+    int32_t WorldCount() const;
+    int32_t ClampWorld(int32_t world) const;
+    // After a won world: the next world, or the last one again.
+    void AdvanceWorld();
+
     // Currencies and saved progress
     void GetFirstData();
     void LoadData();
@@ -98,16 +109,35 @@ public:
     void CalBonusReward();
     void GetRWGameOver();
     void GetRWGameOverX2();
+    // The gold to keep: currentGold with every amount still flying in, so a pause, quit or
+    // kill during the one-second flight loses nothing.
+    int32_t StoredGold() const;
 
     // Hooks
+    // At creation: takes the one instance and sets the target frame rate.
     void onCreate() override;
+    // First frame: the start-up sequence (saved state, language, catalogue, turret, screens).
     void onStart() override;
+    // Every frame: the debug keys, when enabled.
     void onUpdate() override;
+    // Application events: the whole saved state is written on pause, focus loss and quit.
     void onApplicationPause(bool paused) override;
     void onApplicationFocus(bool focused) override;
     void onApplicationQuit() override;
+    // Removal: gives up the instance if it is still this controller's.
     void onDestroy() override;
 
 private:
     lt::Routine GenGiftIE(int32_t coinNum, int32_t goldNum, lt::Vec3 genPos);
+    lt::Routine GoldFlightIE(int32_t moreGold);
+    void DropGift(GiftItem::TYPE type, lt::Vec3 genPos);
+    void SpawnText(const lt::Entity& original, const std::string& mContent, FloatingText::TYPE mType,
+                   lt::Vec3 genPos);
+    void ShowFirstScreens();
+    void ApplyDebugKeys();
+    void SetTimeScale(float scale);
+    lt::Preferences& Prefs() const;
+    int32_t RoundedValue(const std::vector<UpgradeItemModel>& items, size_t index) const;
+
+    int64_t goldInFlight_ = 0; // sum of MoreGold amounts not yet in currentGold
 };
