@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-GameManager* GameManager::instance = nullptr;
+thread_local GameManager* GameManager::instance = nullptr;
 
 namespace {
 constexpr int targetFrameRate = 60;

@@ -33,7 +33,7 @@ class GameManager : public lt::BehaviourOf<GameManager> {
 public:
     enum class GAME_STATE { HOME_MENU = 0, PLAYING = 1, PAUSING = 2, GAME_OVER = 3, WIN = 4 };
 
-    static GameManager* instance;
+    static thread_local GameManager* instance; // one per thread: simulations run a game on each
 
     // Content data, wired by the scene assembly.
     ConfigManager* configManager = nullptr;

@@ -1,8 +1,26 @@
 #include "platform/render/Camera.h"
 
-#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
 
 namespace lt {
+
+namespace {
+
+Camera* findIn(const Entity& entity) {
+    if (!entity.activeInHierarchy()) return nullptr;
+    if (auto* camera = entity.getComponent<Camera>()) return camera;
+    for (const auto& child : entity.children())
+        if (Camera* found = findIn(*child)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+Camera* Camera::main(const Scene& scene) {
+    for (const auto& root : scene.roots())
+        if (Camera* found = findIn(*root)) return found;
+    return nullptr;
+}
 
 Vec3 Camera::centre() const {
     Vec3 p = entity().position();

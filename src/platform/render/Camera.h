@@ -6,6 +6,8 @@
 
 namespace lt {
 
+class Scene;
+
 // The orthographic view of the world onto the 720x1280 logical canvas. The camera's
 // entity position is the centre of the view; world y points up, canvas y points down.
 class Camera : public Cloneable<Camera> {
@@ -20,6 +22,9 @@ public:
     // Screen pixels count from the bottom-left corner, y up, over the whole canvas.
     float pixelWidth() const { return canvasWidth; }
     float pixelHeight() const { return canvasHeight; }
+
+    // The first camera on an active entity, in hierarchy order; null when there is none.
+    static Camera* main(const Scene& scene);
 
     Vec2 worldToCanvas(Vec3 world) const;
     // The world point on the z = 0 plane under a canvas point.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/render/SpriteManifest.h"
+#include "platform/sdl/FixedStepClock.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlReviewPrompt.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace lt {
+
+class Scene;
+class SdlEvents;
+
+// The windowed application: SDL, the window, the renderer and the SDL services. Create it
+// first, build the scene with its services, then run the scene until the window closes.
+//
+// The loop: logic advances in fixed frames of the scene's frame step (1/60 s) of real
+// time, at most maxFramesPerRender of them per drawn frame; events are handed out just
+// before the first of them; every display refresh draws one frame (vsync paces it, or a
+// short sleep where there is none). While minimised nothing runs and no time is owed.
+class SdlApp {
+public:
+    static constexpr int maxFramesPerRender = 5;
+
+    struct Options {
+        SdlWindow::Options window;
+        SpriteManifest sprites;
+        std::filesystem::path soundFolder; // assets/sounds
+    };
+
+    // Starts SDL and opens the window; null with the reason in error when there is no display.
+    static std::unique_ptr<SdlApp> create(Options options, std::string& error);
+    ~SdlApp();
+
+    SdlWindow& window() { return *window_; }
+    SdlRenderer& renderer() { return *renderer_; }
+    SdlAudio& audio() { return *audio_; }
+    SdlHaptics& haptics() { return haptics_; }
+    SdlReviewPrompt& reviewPrompt() { return reviewPrompt_; }
+
+    // Runs until the window is closed, the system ends the application or the game asks to
+    // quit (AppInfo::quit); the scene's quit hooks have run when it returns.
+    void run(Scene& scene);
+    // Draws the scene and shows it.
+    void renderFrame(const Scene& scene);
+    // Draws the scene and writes what the window would show as a PNG.
+    bool captureScreenshot(const Scene& scene, const std::filesystem::path& path, std::string& error);
+
+private:
+    SdlApp() = default;
+    bool iterate(Scene& scene, SdlEvents& events, FixedStepClock& clock, Uint64& last);
+    void stepFrames(Scene& scene, SdlEvents& events, int frames);
+    static bool quitAsked(const Scene& scene, const SdlEvents& events);
+
+    std::unique_ptr<SdlLibraries> libraries_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    SdlHaptics haptics_;
+    SdlReviewPrompt reviewPrompt_;
+};
+
+} // namespace lt

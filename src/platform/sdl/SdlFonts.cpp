@@ -1,0 +1,69 @@
+#include "platform/sdl/SdlFonts.h"
+
+#include "platform/core/Log.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+
+namespace lt {
+
+namespace {
+
+const char* familyFor(TextScript script) {
+    return script == TextScript::Latin ? "Noto Sans" : "WenQuanYi Micro Hei";
+}
+
+} // namespace
+
+SdlFonts::SdlFonts() {
+    for (TextScript script : {TextScript::Latin, TextScript::Han, TextScript::Japanese, TextScript::Hangul}) {
+        faces_[script] = findFace(familyFor(script), fontLanguage(script));
+        if (faces_[script].file.empty())
+            Log::error(std::string("no font found for ") + familyFor(script) + "; its texts are not drawn");
+    }
+    int major = 0, minor = 0, patch = 0;
+    TTF_GetHarfBuzzVersion(&major, &minor, &patch);
+    shapes_ = major > 0 || minor > 0;
+}
+
+SdlFonts::Face SdlFonts::findFace(const char* family, const char* language) {
+    Face face;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcLangSet* languages = FcLangSetCreate();
+    FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(language));
+    FcPatternAddLangSet(pattern, FC_LANG, languages);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+            face.file = reinterpret_cast<char*>(file);
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+        FcPatternDestroy(match);
+    }
+    FcLangSetDestroy(languages);
+    FcPatternDestroy(pattern);
+    return face;
+}
+
+TTF_Font* SdlFonts::font(TextScript script, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto key = std::make_pair(script, pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+    const Face& f = faces_.at(script);
+    FontPtr opened(f.file.empty() ? nullptr : TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index));
+    if (opened) {
+        TTF_SetFontScriptName(opened.get(), scriptCode(script));
+        TTF_SetFontDirection(opened.get(), TTF_DIRECTION_LTR);
+        TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+    } else if (!f.file.empty()) {
+        Log::error(f.file + ": cannot be opened as a font: " + TTF_GetError());
+    }
+    return (open_[key] = std::move(opened)).get();
+}
+
+} // namespace lt

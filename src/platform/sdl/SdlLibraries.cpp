@@ -1,0 +1,55 @@
+#include "platform/sdl/SdlLibraries.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+namespace lt {
+
+namespace {
+bool running = false; // SDL is one per process: a second start would shut the first down with it
+} // namespace
+
+std::unique_ptr<SdlLibraries> SdlLibraries::start(std::string& error) {
+    if (running) {
+        error = "SDL is already started";
+        return nullptr;
+    }
+    // Smooth scaling keeps sprites drawn below their raster size free of jagged edges.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL could not start the video: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlLibraries> libraries(new SdlLibraries);
+    running = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) {
+        error = std::string("SDL_ttf could not start: ") + TTF_GetError();
+        return nullptr;
+    }
+    libraries->openSound();
+    return libraries;
+}
+
+void SdlLibraries::openSound() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) != 0) {
+        Log::warning(std::string("No sound device, playing silent: ") + SDL_GetError());
+        return;
+    }
+    soundOpen_ = true;
+}
+
+SdlLibraries::~SdlLibraries() {
+    if (soundOpen_) Mix_CloseAudio();
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    running = false;
+}
+
+} // namespace lt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace lt {
+
+// SDL with its image, font and sound libraries, started once for the process and shut
+// down in reverse order. Sound is optional: without a device the game runs silent.
+class SdlLibraries {
+public:
+    // Starts them; on failure returns null with the reason in error.
+    static std::unique_ptr<SdlLibraries> start(std::string& error);
+    ~SdlLibraries();
+    SdlLibraries(const SdlLibraries&) = delete;
+    SdlLibraries& operator=(const SdlLibraries&) = delete;
+
+    bool soundOpen() const { return soundOpen_; }
+
+private:
+    SdlLibraries() = default;
+    void openSound();
+
+    bool soundOpen_ = false;
+};
+
+} // namespace lt

@@ -1,0 +1,17 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/render/Camera.h"
+
+namespace lt {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteManifest sprites)
+    : canvas_(renderer), sprites_(renderer, std::move(sprites)), text_(renderer),
+      world_(canvas_, sprites_, text_), ui_(canvas_, sprites_, text_) {}
+
+void SdlRenderer::draw(const Scene& scene) {
+    canvas_.beginFrame(background);
+    if (const Camera* camera = Camera::main(scene)) world_.paint(scene, *camera);
+    ui_.paint(scene);
+}
+
+} // namespace lt

@@ -1,0 +1,36 @@
+#include "platform/sdl/SdlText.h"
+
+namespace lt {
+
+SdlText::SdlText(SDL_Renderer* renderer, size_t capacity) : renderer_(renderer), cache_(capacity) {}
+
+size_t SdlText::KeyHash::operator()(const Key& key) const {
+    size_t h = std::hash<std::string>{}(key.text);
+    size_t rest = static_cast<size_t>(key.script) * 31 + static_cast<size_t>(key.alignment);
+    rest = rest * 1000003 + static_cast<size_t>(key.pixelSize) * 7919 + static_cast<size_t>(key.wrapWidth);
+    return h ^ (rest + 0x9e3779b9 + (h << 6) + (h >> 2));
+}
+
+SdlText::Image SdlText::render(const Request& request) {
+    if (request.text.empty() || request.pixelSize < 1) return {};
+    Key key{request.text, detectTextScript(request.text, request.language), request.pixelSize,
+            std::max(0, request.wrapWidth), request.alignment};
+    Entry* entry = cache_.find(key);
+    if (!entry) entry = &cache_.insert(key, rasterise(key));
+    return {entry->texture.get(), entry->width, entry->height};
+}
+
+SdlText::Entry SdlText::rasterise(const Key& key) {
+    TTF_Font* font = fonts_.font(key.script, key.pixelSize);
+    if (!font) return {};
+    constexpr int alignments[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, alignments[static_cast<int>(key.alignment)]);
+    SurfacePtr surface(
+        TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth));
+    if (!surface) return {};
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return {std::move(texture), surface->w, surface->h};
+}
+
+} // namespace lt

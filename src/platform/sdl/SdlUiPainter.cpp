@@ -1,0 +1,98 @@
+#include "platform/sdl/SdlUiPainter.h"
+
+#include "platform/core/Entity.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlSprites.h"
+#include "platform/sdl/SdlText.h"
+#include "platform/ui/ImageFill.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+#include <cmath>
+
+namespace lt {
+
+namespace {
+
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The image's colour with the tint of the button it belongs to, faded with its groups.
+Color imageColor(const UiTree::Node& node, const UiImage& image) {
+    Color color = image.color;
+    if (const auto* button = node.entity->getComponent<UiButton>())
+        color = multiply(color, button->tint(button->interactable && node.interactable));
+    color.a *= node.alpha;
+    return color;
+}
+
+CanvasRect fractionOf(const CanvasRect& part, const CanvasRect& area) {
+    return {(part.x - area.x) / area.w, (part.y - area.y) / area.h, part.w / area.w, part.h / area.h};
+}
+
+} // namespace
+
+void SdlUiPainter::paint(const Scene& scene) {
+    tree_.rebuild(scene);
+    for (const UiTree::Node& node : tree_.nodes()) {
+        if (node.alpha <= 0 || node.bounds.w <= 0 || node.bounds.h <= 0) continue;
+        canvas_.setClip(node.clip);
+        for (const auto& component : node.entity->components()) {
+            if (auto* i = dynamic_cast<const UiImage*>(component.get()))
+                image(node, *i);
+            else if (auto* t = dynamic_cast<const UiText*>(component.get()))
+                text(node, *t);
+        }
+    }
+}
+
+void SdlUiPainter::image(const UiTree::Node& node, const UiImage& image) {
+    Color color = imageColor(node, image);
+    if (color.a <= 0) return;
+    const SpriteManifest::Sprite* info = image.sprite.empty() ? nullptr : sprites_.find(image.sprite);
+    CanvasRect area =
+        image.preserveAspect && info ? ImageFill::fitAspect(node.bounds, info->size) : node.bounds;
+    float density = canvas_.density();
+    SDL_Texture* texture =
+        image.sprite.empty() ? nullptr : sprites_.texture(image.sprite, area.w * density, area.h * density);
+    if (!texture && !image.sprite.empty()) return;
+    if (image.fill == UiImage::Fill::Radial) {
+        canvas_.fan(texture, ImageFill::radialFan(area, image.fillAmount, image.fillReversed), area, color);
+        return;
+    }
+    CanvasRect part = ImageFill::linearPart(area, image);
+    if (part.w <= 0 || part.h <= 0) return;
+    if (!texture)
+        canvas_.fill(part, color);
+    else if (part == area)
+        canvas_.image(texture, area, color);
+    else
+        canvas_.imagePart(texture, fractionOf(part, area), part, color);
+}
+
+void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {
+    Color color = text.color;
+    color.a *= node.alpha;
+    if (color.a <= 0) return;
+    float density = canvas_.density();
+    // Rasterised at the unscaled size, so a widget that pops in by scale reuses one texture.
+    float scale = node.scale > 0 ? node.scale : 1;
+    int wrapWidth = text.wrap ? static_cast<int>(node.bounds.w / scale * density) : 0;
+    SdlText::Image image =
+        text_.render({text.text, text.language, static_cast<int>(std::lround(text.fontSize * density)),
+                      wrapWidth, text.alignment});
+    if (!image.texture) return;
+    float w = image.width / density * scale, h = image.height / density * scale;
+    const CanvasRect& box = node.bounds;
+    float x = text.alignment == TextAlign::Left    ? box.x
+              : text.alignment == TextAlign::Right ? box.right() - w
+                                                   : box.x + (box.w - w) / 2;
+    float y = text.verticalAlignment == TextVerticalAlign::Top      ? box.y
+              : text.verticalAlignment == TextVerticalAlign::Bottom ? box.bottom() - h
+                                                                    : box.y + (box.h - h) / 2;
+    canvas_.image(image.texture, {x, y, w, h}, color);
+}
+
+} // namespace lt

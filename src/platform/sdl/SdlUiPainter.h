@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ui/UiTree.h"
+
+namespace lt {
+
+class Scene;
+class SdlCanvas;
+class SdlSprites;
+class SdlText;
+class UiImage;
+class UiText;
+
+// Draws the widget tree over the world in hierarchy order, faded by its fade groups and
+// clipped by its lists.
+class SdlUiPainter {
+public:
+    SdlUiPainter(SdlCanvas& canvas, SdlSprites& sprites, SdlText& text)
+        : canvas_(canvas), sprites_(sprites), text_(text) {}
+
+    void paint(const Scene& scene);
+
+private:
+    void image(const UiTree::Node& node, const UiImage& image);
+    void text(const UiTree::Node& node, const UiText& text);
+
+    SdlCanvas& canvas_;
+    SdlSprites& sprites_;
+    SdlText& text_;
+    UiTree tree_;
+};
+
+} // namespace lt

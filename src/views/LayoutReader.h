@@ -1,0 +1,49 @@
+#pragma once
+
+#include "views/WidgetSpec.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+class SpriteNames;
+
+// Reads the widget tree of a view layout file and checks every field, throwing ContentError
+// with the file, the widget and the field at the first problem. A file holds
+//   { "root": widget }
+// and a widget is an object with
+//   "name"      text, unique across the view (required)
+//   "active"    bool (true)
+//   "rect"      {"anchor": [x, y]} (anchors and pivot on one point) or "anchorMin", "anchorMax",
+//               "pivot" (fractions from the top-left, y down), "position" [x, y] and "size" [w, h] in
+//               canvas pixels; or {"stretch": [left, top, right, bottom]}; no rect fills the parent
+//   "fade"      {"alpha", "interactable", "blocksTouches"}
+//   "image"     {"sprite" (a manifest name; none fills with the colour), "color" "#rrggbb[aa]", "fill"
+//               ("whole", "horizontal", "vertical", "radial"), "fillAmount", "fillReversed",
+//               "preserveAspect", "catchesTouches"}
+//   "text"      {"text", "fontSize", "color", "align" ("left", "center", "right"), "valign" ("top",
+//               "middle", "bottom"), "wrap", "catchesTouches"}
+//   "list"      {"spacing", "padding" [left, top, right, bottom], "stretchWidth", "clips"}
+//   "button"    "View.Operation", or {"operation", "interactable"}
+//   "slider"    {"operation", "value", "interactable", "fill", "handle"} (paths of child widgets)
+//   "children"  [widget or {"include": "other_file.json"}], drawn in order, later ones on top
+// An include puts the root widget of another file of the same folder in its place.
+class LayoutReader {
+public:
+    LayoutReader(const SpriteNames& sprites, std::filesystem::path folder)
+        : sprites_(sprites), folder_(std::move(folder)) {}
+
+    WidgetSpec ReadFile(const std::string& fileName);
+    WidgetSpec ReadText(const std::string& text, const std::string& fileName);
+
+private:
+    WidgetSpec ReadRoot(const nlohmann::json& document, const std::string& fileName);
+    WidgetSpec ReadWidget(const nlohmann::json& value, const std::string& file, const std::string& where);
+    void ReadChildren(const nlohmann::json& list, WidgetSpec& widget);
+    WidgetSpec ReadInclude(const nlohmann::json& value, const WidgetSpec& parent);
+
+    const SpriteNames& sprites_;
+    std::filesystem::path folder_;
+    std::vector<std::string> including_; // files being read, outermost first, against include cycles
+};

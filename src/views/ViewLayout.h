@@ -1,0 +1,40 @@
+#pragma once
+
+#include "views/ViewWidgets.h"
+#include "views/WidgetSpec.h"
+
+#include <filesystem>
+#include <string>
+
+namespace lt {
+class Entity;
+class Scene;
+} // namespace lt
+
+class SpriteNames;
+class ViewOperations;
+
+// The checked widget tree of one view, read from a layout file of assets/layout (the format
+// is described at LayoutReader). Loading throws ContentError naming the file, the widget and
+// the field of the first problem; widget names are unique across the view, includes too.
+class ViewLayout {
+public:
+    static ViewLayout Load(const std::filesystem::path& folder, const std::string& fileName,
+                           const SpriteNames& sprites);
+    static ViewLayout Parse(const std::string& text, const std::string& fileName,
+                            const std::filesystem::path& folder, const SpriteNames& sprites);
+
+    const std::string& file() const { return file_; }
+    const WidgetSpec& root() const { return root_; }
+
+    // Creates the view's entities under parent (null: at the scene's root). Buttons and
+    // sliders run their operation through operations, looked up when they are used.
+    ViewWidgets Build(lt::Scene& scene, lt::Entity* parent, ViewOperations& operations) const;
+
+private:
+    ViewLayout(std::string file, WidgetSpec root) : file_(std::move(file)), root_(std::move(root)) {}
+    void CheckUniqueNames() const;
+
+    std::string file_;
+    WidgetSpec root_;
+};

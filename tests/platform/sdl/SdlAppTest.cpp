@@ -1,0 +1,91 @@
+#include "platform/sdl/SdlApp.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Scene.h"
+#include "platform/services/AppInfo.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+namespace lt {
+namespace {
+
+class QuietAppInfo : public AppInfo {
+public:
+    SystemLanguage systemLanguage() const override { return SystemLanguage::English; }
+    RuntimePlatform platform() const override { return RuntimePlatform::Linux; }
+    std::string_view packageIdentifier() const override { return "test.loneturret"; }
+    const std::filesystem::path& streamingAssetsFolder() const override { return folder; }
+    void openUrl(std::string_view) override {}
+    std::filesystem::path folder;
+};
+
+// Counts frames and asks to quit on a chosen one; remembers the quit hook.
+class Quitter : public BehaviourOf<Quitter> {
+public:
+    int quitOnFrame = 3;
+    int frames = 0;
+    bool quitHeard = false;
+    void onUpdate() override {
+        if (++frames == quitOnFrame) scene().services().app->quit();
+    }
+    void onApplicationQuit() override { quitHeard = true; }
+};
+
+class SdlAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        SdlApp::Options options;
+        options.window.vsync = false;
+        app = SdlApp::create(std::move(options), error);
+        ASSERT_TRUE(app) << error;
+        Services services;
+        services.app = &info;
+        services.audio = &app->audio();
+        scene = std::make_unique<Scene>(services);
+    }
+    void TearDown() override {
+        scene.reset();
+        app.reset();
+    }
+    QuietAppInfo info;
+    std::unique_ptr<SdlApp> app;
+    std::unique_ptr<Scene> scene;
+};
+
+TEST_F(SdlAppTest, RunsUntilTheGameAsksToQuitAndRunsTheQuitHooks) {
+    Quitter& quitter = scene->createEntity("quitter").addComponent<Quitter>();
+    app->run(*scene);
+    EXPECT_EQ(quitter.frames, 3);
+    EXPECT_TRUE(quitter.quitHeard);
+}
+
+TEST_F(SdlAppTest, ClosingTheWindowEndsTheRun) {
+    Quitter& quitter = scene->createEntity("quitter").addComponent<Quitter>();
+    quitter.quitOnFrame = -1;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app->run(*scene);
+    EXPECT_TRUE(quitter.quitHeard);
+    EXPECT_LE(quitter.frames, SdlApp::maxFramesPerRender);
+}
+
+TEST_F(SdlAppTest, ScreenshotsShowTheWindowsCanvasAtItsPixelSize) {
+    app->renderer().background = {0, 0.5f, 1, 1};
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "lt-app-shot.png";
+    std::string error;
+    ASSERT_TRUE(app->captureScreenshot(*scene, path, error)) << error;
+    SurfacePtr shot(IMG_Load(path.string().c_str()));
+    std::filesystem::remove(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 450);
+    EXPECT_EQ(shot->h, 800);
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    Uint32 centre = static_cast<const Uint32*>(argb->pixels)[400 * argb->pitch / 4 + 225];
+    EXPECT_EQ(centre & 0xFFFFFF, 0x0080FFu);
+}
+
+} // namespace
+} // namespace lt

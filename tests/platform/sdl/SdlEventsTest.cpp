@@ -1,0 +1,144 @@
+#include "platform/sdl/SdlEvents.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Input.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiPointerRouter.h"
+#include "platform/ui/UiRect.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lt {
+namespace {
+
+class AppHooks : public BehaviourOf<AppHooks> {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void onApplicationPause(bool paused) override { heard->push_back(paused ? "pause" : "resume"); }
+    void onApplicationFocus(bool focused) override { heard->push_back(focused ? "focus" : "blur"); }
+};
+
+SDL_Event windowEvent(Uint8 kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    return e;
+}
+
+SDL_Event mouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode code, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = code;
+    e.key.repeat = repeat;
+    return e;
+}
+
+class SdlEventsTest : public ::testing::Test {
+protected:
+    SdlEventsTest() {
+        Services services;
+        services.input = &input;
+        scene = std::make_unique<Scene>(services);
+        scene->createEntity("hooks").addComponent<AppHooks>().heard = &heard;
+        router = std::make_unique<UiPointerRouter>(*scene);
+        events = std::make_unique<SdlEvents>(*scene, *router, nullptr);
+    }
+    Input input;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<UiPointerRouter> router;
+    std::unique_ptr<SdlEvents> events;
+    std::vector<std::string> heard;
+};
+
+TEST_F(SdlEventsTest, MinimisingPausesOnceAndRestoringResumes) {
+    events->handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    events->handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(events->paused());
+    events->handle(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    events->handle(background);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume", "pause"}));
+}
+
+TEST_F(SdlEventsTest, FocusChangesReachTheFocusHook) {
+    events->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    events->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(heard, (std::vector<std::string>{"blur", "focus"}));
+    EXPECT_FALSE(events->paused());
+}
+
+TEST_F(SdlEventsTest, ClosingTheWindowAsksToQuit) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(events->quitRequested());
+    events->handle(quit);
+    EXPECT_TRUE(events->quitRequested());
+}
+
+TEST_F(SdlEventsTest, TheMouseIsThePointerForWidgetsAndForInput) {
+    Entity& e = scene->createEntity("ok");
+    e.addComponent<UiRect>(UiRect::fixed({0, 0}, {100, 100}, {200, 100}));
+    e.addComponent<UiImage>();
+    int clicks = 0;
+    e.addComponent<UiButton>().onClick.addListener([&] { ++clicks; });
+
+    events->handle(mouseButton(SDL_MOUSEBUTTONDOWN, 150, 150));
+    EXPECT_TRUE(input.pointerPressed());
+    EXPECT_EQ(input.pointer(), (Vec3{150, 150, 0}));
+    events->handle(mouseButton(SDL_MOUSEBUTTONUP, 160, 140));
+    EXPECT_TRUE(input.pointerReleased());
+    EXPECT_EQ(clicks, 1);
+
+    SDL_Event right = mouseButton(SDL_MOUSEBUTTONDOWN, 150, 150);
+    right.button.button = SDL_BUTTON_RIGHT;
+    events->handle(right);
+    events->handle(mouseButton(SDL_MOUSEBUTTONUP, 150, 150));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlEventsTest, KeysReachInputAndRepeatsAreNotNewPresses) {
+    events->handle(keyEvent(SDL_KEYDOWN, SDLK_d));
+    EXPECT_TRUE(input.keyPressed(Key::D));
+    input.beginFrame();
+    events->handle(keyEvent(SDL_KEYDOWN, SDLK_d, true));
+    EXPECT_FALSE(input.keyPressed(Key::D));
+    EXPECT_TRUE(input.keyHeld(Key::D));
+    events->handle(keyEvent(SDL_KEYUP, SDLK_d));
+    EXPECT_TRUE(input.keyReleased(Key::D));
+}
+
+struct KeyCase {
+    SDL_Keycode code;
+    std::optional<Key> key;
+};
+
+class SdlKeyMapTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(SdlKeyMapTest, MapsTheKeysTheGameReads) {
+    EXPECT_EQ(SdlEvents::keyOf(GetParam().code), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdlKeyMapTest,
+                         ::testing::Values(KeyCase{SDLK_a, Key::A}, KeyCase{SDLK_m, Key::M},
+                                           KeyCase{SDLK_z, Key::Z}, KeyCase{SDLK_SPACE, Key::Space},
+                                           KeyCase{SDLK_ESCAPE, Key::Escape}, KeyCase{SDLK_F11, Key::F11},
+                                           KeyCase{SDLK_1, std::nullopt},
+                                           KeyCase{SDLK_LSHIFT, std::nullopt}));
+
+} // namespace
+} // namespace lt

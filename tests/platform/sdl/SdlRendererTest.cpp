@@ -1,0 +1,162 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/OffscreenWindow.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiText.h"
+#include "platform/ui/VerticalList.h"
+
+#include <gtest/gtest.h>
+
+namespace lt {
+namespace {
+
+::testing::AssertionResult near(SDL_Color actual, SDL_Color expected, int tolerance = 6) {
+    auto off = [&](Uint8 a, Uint8 b) { return std::abs(int(a) - int(b)) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
+        return ::testing::AssertionFailure() << "got rgb(" << int(actual.r) << "," << int(actual.g) << ","
+                                             << int(actual.b) << "), expected rgb(" << int(expected.r) << ","
+                                             << int(expected.g) << "," << int(expected.b) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+constexpr SDL_Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255}, white{255, 255, 255, 255};
+
+class SdlRendererTest : public OffscreenWindow {
+protected:
+    SpriteRenderer& sprite(const std::string& name, Vec3 at, Vec2 size, int order = 0) {
+        auto& s = scene.createEntity(name).addComponent<SpriteRenderer>();
+        s.sprite = name;
+        s.size = size;
+        s.sortingOrder = order;
+        s.entity().setPosition(at);
+        return s;
+    }
+    Entity& widget(const std::string& name, CanvasRect area, Entity* parent = nullptr) {
+        Entity& e = scene.createEntity(name, parent);
+        e.addComponent<UiRect>(UiRect::fixed({0, 0}, {area.x, area.y}, {area.w, area.h}));
+        return e;
+    }
+    Scene scene{Services{}};
+    Camera& camera = scene.createEntity("camera").addComponent<Camera>();
+};
+
+TEST_F(SdlRendererTest, ASpriteLandsWhereTheCameraPutsIt) {
+    sprite("red", {1, 1}, {1, 1}); // 128 px square centred at canvas (488, 512)
+    ASSERT_TRUE(shoot(scene, "sprite.png"));
+    EXPECT_GT(std::filesystem::file_size(folder / "sprite.png"), 0u);
+    EXPECT_EQ(shot->w, 720);
+    EXPECT_EQ(shot->h, 1280);
+    EXPECT_TRUE(near(pixel(488, 512), red));
+    EXPECT_TRUE(near(pixel(430, 454), red));
+    EXPECT_TRUE(near(pixel(420, 512), black));
+    EXPECT_TRUE(near(pixel(360, 640), black));
+}
+
+TEST_F(SdlRendererTest, HigherSortingOrderDrawsInFrontWhateverTheCreationOrder) {
+    sprite("red", {0, 0}, {1, 1}, 2);
+    SpriteRenderer& back = sprite("blue", {0, 0}, {2, 2}, 1);
+    ASSERT_TRUE(shoot(scene, "order.png"));
+    EXPECT_TRUE(near(pixel(360, 640), red));
+    EXPECT_TRUE(near(pixel(360 + 100, 640), blue));
+
+    back.sortingOrder = 3;
+    ASSERT_TRUE(shoot(scene, "order2.png"));
+    EXPECT_TRUE(near(pixel(360, 640), blue));
+}
+
+TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldFadedByTheirGroup) {
+    sprite("red", {0, 0}, {5.625f, 10});
+    Entity& view = widget("view", {0, 0, 720, 1280});
+    view.addComponent<FadeGroup>().alpha = 0.5f;
+    Entity& panel = widget("panel", {0, 0, 360, 1280}, &view);
+    panel.addComponent<UiImage>().sprite = "blue";
+    Entity& solid = widget("solid", {600, 0, 120, 100});
+    solid.addComponent<UiImage>().color = {0, 1, 0, 1}; // no sprite: a plain colour
+    ASSERT_TRUE(shoot(scene, "fade.png"));
+    EXPECT_TRUE(near(pixel(100, 640), SDL_Color{128, 0, 128, 255}, 8));
+    EXPECT_TRUE(near(pixel(500, 640), red));
+    EXPECT_TRUE(near(pixel(650, 50), SDL_Color{0, 255, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, BarsShowTheirFillAmount) {
+    Entity& bar = widget("bar", {100, 100, 400, 40});
+    auto& image = bar.addComponent<UiImage>();
+    image.sprite = "white";
+    image.fill = UiImage::Fill::Horizontal;
+    image.fillAmount = 0.25f;
+    Entity& timer = widget("timer", {100, 300, 200, 200});
+    auto& countdown = timer.addComponent<UiImage>();
+    countdown.fill = UiImage::Fill::Radial;
+    countdown.fillAmount = 0.25f;
+    ASSERT_TRUE(shoot(scene, "fill.png"));
+    EXPECT_TRUE(near(pixel(150, 120), white));
+    EXPECT_TRUE(near(pixel(250, 120), black));
+    EXPECT_TRUE(near(pixel(250, 350), white)); // the top-right quarter of the countdown
+    EXPECT_TRUE(near(pixel(150, 350), black));
+    EXPECT_TRUE(near(pixel(250, 450), black));
+}
+
+TEST_F(SdlRendererTest, ListsClipTheirRows) {
+    Entity& list = widget("list", {0, 100, 720, 150});
+    list.addComponent<VerticalList>();
+    for (const char* name : {"a", "b"})
+        widget(name, {0, 0, 0, 100}, &list).addComponent<UiImage>().sprite = "white";
+    ASSERT_TRUE(shoot(scene, "clip.png"));
+    EXPECT_TRUE(near(pixel(360, 240), white));
+    EXPECT_TRUE(near(pixel(360, 260), black)); // the second row runs on under the list's edge
+}
+
+TEST_F(SdlRendererTest, ParticlesDrawAsSquaresWithoutASprite) {
+    auto& fx = scene.createEntity("fx").addComponent<ParticleEffect>();
+    fx.speed = 0;
+    fx.count = 1;
+    fx.startSize = fx.endSize = 1;
+    fx.startColor = fx.endColor = {0, 0, 1, 1};
+    fx.play();
+    ASSERT_TRUE(shoot(scene, "particles.png"));
+    EXPECT_TRUE(near(pixel(360, 640), blue));
+    EXPECT_TRUE(near(pixel(360 + 70, 640), black));
+}
+
+TEST_F(SdlRendererTest, SpritesAreRasterisedAtTheSizeTheyAreDrawn) {
+    sprite("red", {0, 0}, {1, 1});
+    renderer->draw(scene);
+    int w = 0, h = 0;
+    SDL_QueryTexture(renderer->sprites().texture("red", 128, 128), nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 128);
+    EXPECT_EQ(h, 128);
+}
+
+TEST_F(SdlRendererTest, AMissingSpriteIsSkippedAndTheRestIsDrawn) {
+    sprite("nowhere", {0, 0}, {1, 1});
+    sprite("red", {1, 1}, {1, 1});
+    ASSERT_TRUE(shoot(scene, "missing.png"));
+    EXPECT_TRUE(near(pixel(488, 512), red));
+    EXPECT_TRUE(near(pixel(360, 640), black));
+}
+
+class HighDensityTest : public SdlRendererTest {
+protected:
+    SdlWindow::Options windowOptions() const override { return {"test", 1080, 1920, false}; }
+};
+
+TEST_F(HighDensityTest, RasterisesAtTheOutputsPixelDensity) {
+    EXPECT_FLOAT_EQ(window->pixelDensity(), 1.5f);
+    sprite("red", {0, 0}, {1, 1});
+    ASSERT_TRUE(shoot(scene, "dense.png"));
+    EXPECT_EQ(shot->w, 1080);
+    EXPECT_TRUE(near(pixel(540, 960), red));
+    int w = 0;
+    SDL_QueryTexture(renderer->sprites().texture("red", 192, 192), nullptr, nullptr, &w, nullptr);
+    EXPECT_EQ(w, 192);
+    EXPECT_EQ(renderer->sprites().cachedCount(), 1u); // the frame asked for that very raster
+}
+
+} // namespace
+} // namespace lt
