@@ -1,7 +1,7 @@
 #include "views/LayoutReader.h"
 
 #include "game/ContentError.h"
-#include "views/LayoutFields.h"
+#include "views/ContentFields.h"
 #include "views/SpriteNames.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ std::string widgetRecord(const std::string& name) {
     return "widget \"" + name + "\"";
 }
 
-lt::UiRect readRect(LayoutFields fields) {
+lt::UiRect readRect(ContentFields fields) {
     if (fields.Has("stretch")) {
         std::vector<float> m = fields.Numbers("stretch", 4);
         fields.RejectUnknown();
@@ -38,7 +38,7 @@ lt::UiRect readRect(LayoutFields fields) {
     return rect;
 }
 
-lt::FadeGroup readFade(LayoutFields fields) {
+lt::FadeGroup readFade(ContentFields fields) {
     lt::FadeGroup fade;
     fade.alpha = fields.Fraction("alpha", 1);
     fade.interactable = fields.Flag("interactable", true);
@@ -47,7 +47,7 @@ lt::FadeGroup readFade(LayoutFields fields) {
     return fade;
 }
 
-lt::UiImage readImage(LayoutFields fields, const SpriteNames& sprites) {
+lt::UiImage readImage(ContentFields fields, const SpriteNames& sprites) {
     lt::UiImage image;
     image.sprite = fields.Text("sprite", "");
     if (!image.sprite.empty() && !sprites.contains(image.sprite))
@@ -63,7 +63,7 @@ lt::UiImage readImage(LayoutFields fields, const SpriteNames& sprites) {
     return image;
 }
 
-lt::UiText readText(LayoutFields fields) {
+lt::UiText readText(ContentFields fields) {
     lt::UiText text;
     text.text = fields.Text("text", "");
     text.fontSize = fields.Positive("fontSize", text.fontSize);
@@ -77,7 +77,7 @@ lt::UiText readText(LayoutFields fields) {
     return text;
 }
 
-lt::VerticalList readList(LayoutFields fields) {
+lt::VerticalList readList(ContentFields fields) {
     lt::VerticalList list;
     list.spacing = fields.Number("spacing", 0);
     if (fields.Has("padding")) {
@@ -98,21 +98,21 @@ bool isOperationName(const std::string& name) {
     return std::regex_match(name, pattern);
 }
 
-std::string readOperation(LayoutFields& fields, const char* field) {
+std::string readOperation(ContentFields& fields, const char* field) {
     std::string operation = fields.Name(field);
     if (!isOperationName(operation)) fields.Fail(field, "must name an operation as View.Operation");
     return operation;
 }
 
-WidgetSpec::Button readButton(LayoutFields& widget) {
+WidgetSpec::Button readButton(ContentFields& widget) {
     if (widget.At("button").is_string()) return {readOperation(widget, "button"), true};
-    LayoutFields fields = widget.Object("button");
+    ContentFields fields = widget.Object("button");
     WidgetSpec::Button button{readOperation(fields, "operation"), fields.Flag("interactable", true)};
     fields.RejectUnknown();
     return button;
 }
 
-WidgetSpec::Slider readSlider(LayoutFields fields) {
+WidgetSpec::Slider readSlider(ContentFields fields) {
     WidgetSpec::Slider slider;
     if (fields.Has("operation")) slider.operation = readOperation(fields, "operation");
     slider.value = fields.Fraction("value", 0);
@@ -136,7 +136,7 @@ bool hasDescendant(const WidgetSpec& widget, const std::string& path) {
     return true;
 }
 
-void checkSliderParts(const WidgetSpec& widget, LayoutFields& fields) {
+void checkSliderParts(const WidgetSpec& widget, ContentFields& fields) {
     for (const auto& [path, field] :
          {std::pair{widget.slider->fill, "fill"}, {widget.slider->handle, "handle"}})
         if (!path.empty() && !hasDescendant(widget, path))
@@ -170,8 +170,15 @@ WidgetSpec LayoutReader::ReadText(const std::string& text, const std::string& fi
 }
 
 WidgetSpec LayoutReader::ReadRoot(const json& document, const std::string& fileName) {
-    LayoutFields fields(document, fileName, "");
+    ContentFields fields(document, fileName, "");
     WidgetSpec root = ReadWidget(fields.At("root"), fileName, "root");
+    if (fields.Has("settings")) {
+        const json& settings = fields.At("settings");
+        if (!settings.is_object()) fields.Fail("settings", "must be an object of named values");
+        if (including_.size() > 1)
+            fields.Fail("settings", "belong to the view's own file, not an included one");
+        settings_ = settings;
+    }
     fields.RejectUnknown();
     return root;
 }
@@ -179,8 +186,8 @@ WidgetSpec LayoutReader::ReadRoot(const json& document, const std::string& fileN
 WidgetSpec LayoutReader::ReadWidget(const json& value, const std::string& file, const std::string& where) {
     WidgetSpec widget;
     widget.file = file;
-    std::string name = LayoutFields(value, file, where).Name("name");
-    LayoutFields fields(value, file, widgetRecord(name));
+    std::string name = ContentFields(value, file, where).Name("name");
+    ContentFields fields(value, file, widgetRecord(name));
     widget.name = fields.Name("name");
     widget.active = fields.Flag("active", true);
     if (fields.Has("rect")) widget.rect.emplace(readRect(fields.Object("rect")));
@@ -213,7 +220,7 @@ void LayoutReader::ReadChildren(const json& list, WidgetSpec& widget) {
 }
 
 WidgetSpec LayoutReader::ReadInclude(const json& value, const WidgetSpec& parent) {
-    LayoutFields fields(value, parent.file, widgetRecord(parent.name));
+    ContentFields fields(value, parent.file, widgetRecord(parent.name));
     std::string file = fields.Name("include");
     fields.RejectUnknown();
     if (!staysInside(file)) fields.Fail("include", "must name a file of the layout folder");

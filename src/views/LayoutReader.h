@@ -11,7 +11,10 @@ class SpriteNames;
 
 // Reads the widget tree of a view layout file and checks every field, throwing ContentError
 // with the file, the widget and the field at the first problem. A file holds
-//   { "root": widget }
+//   { "root": widget, "settings": {name: value} }
+// where the settings are the view's own content values (sprite names, durations), read and
+// checked by the view that binds the layout; only the view's own file, not an included one,
+// holds settings.
 // and a widget is an object with
 //   "name"      text, unique across the view (required)
 //   "active"    bool (true)
@@ -36,6 +39,8 @@ public:
 
     WidgetSpec ReadFile(const std::string& fileName);
     WidgetSpec ReadText(const std::string& text, const std::string& fileName);
+    // The settings of the outermost file read; an empty object when it has none.
+    const nlohmann::json& Settings() const { return settings_; }
 
 private:
     WidgetSpec ReadRoot(const nlohmann::json& document, const std::string& fileName);
@@ -46,4 +51,5 @@ private:
     const SpriteNames& sprites_;
     std::filesystem::path folder_;
     std::vector<std::string> including_; // files being read, outermost first, against include cycles
+    nlohmann::json settings_ = nlohmann::json::object();
 };

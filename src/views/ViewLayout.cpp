@@ -21,17 +21,20 @@ void addButton(lt::Entity& entity, const WidgetSpec& spec, ViewWidgets& out, Vie
     std::string operation = spec.button->operation;
     button.onClick.addListener([&operations, operation] { operations.invoke(operation); });
     out.addButton({operation, lt::Ref<lt::UiButton>(button), spec.name, spec.file});
+    out.addBinding({operation, spec.name, spec.file});
 }
 
 // After the children, so the slider finds its fill and handle.
-void addSlider(lt::Entity& entity, const WidgetSpec& spec, ViewOperations& operations) {
+void addSlider(lt::Entity& entity, const WidgetSpec& spec, ViewWidgets& out, ViewOperations& operations) {
     auto& slider = entity.addComponent<lt::UiSlider>();
     slider.interactable = spec.slider->interactable;
     slider.fillPath = spec.slider->fill;
     slider.handlePath = spec.slider->handle;
     slider.setValueWithoutNotify(spec.slider->value);
-    if (std::string operation = spec.slider->operation; !operation.empty())
+    if (std::string operation = spec.slider->operation; !operation.empty()) {
         slider.onValueChanged.addListener([&operations, operation](float) { operations.invoke(operation); });
+        out.addBinding({operation, spec.name, spec.file});
+    }
 }
 
 lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& spec, lt::Entity* parent, ViewWidgets& out,
@@ -46,7 +49,7 @@ lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& spec, lt::Entity* pa
     out.addWidget(spec.name, spec.file, entity);
     for (const WidgetSpec& child : spec.children)
         buildWidget(scene, child, &entity, out, operations);
-    if (spec.slider) addSlider(entity, spec, operations);
+    if (spec.slider) addSlider(entity, spec, out, operations);
     entity.setActive(spec.active);
     return entity;
 }
@@ -55,14 +58,18 @@ lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& spec, lt::Entity* pa
 
 ViewLayout ViewLayout::Load(const std::filesystem::path& folder, const std::string& fileName,
                             const SpriteNames& sprites) {
-    ViewLayout layout(fileName, LayoutReader(sprites, folder).ReadFile(fileName));
+    LayoutReader reader(sprites, folder);
+    WidgetSpec root = reader.ReadFile(fileName);
+    ViewLayout layout(fileName, std::move(root), reader.Settings(), sprites);
     layout.CheckUniqueNames();
     return layout;
 }
 
 ViewLayout ViewLayout::Parse(const std::string& text, const std::string& fileName,
                              const std::filesystem::path& folder, const SpriteNames& sprites) {
-    ViewLayout layout(fileName, LayoutReader(sprites, folder).ReadText(text, fileName));
+    LayoutReader reader(sprites, folder);
+    WidgetSpec root = reader.ReadText(text, fileName);
+    ViewLayout layout(fileName, std::move(root), reader.Settings(), sprites);
     layout.CheckUniqueNames();
     return layout;
 }
@@ -81,7 +88,7 @@ void ViewLayout::CheckUniqueNames() const {
 }
 
 ViewWidgets ViewLayout::Build(lt::Scene& scene, lt::Entity* parent, ViewOperations& operations) const {
-    ViewWidgets widgets(file_, operations);
+    ViewWidgets widgets(file_, operations, settings_, *sprites_);
     widgets.setRoot(buildWidget(scene, root_, parent, widgets, operations));
     return widgets;
 }

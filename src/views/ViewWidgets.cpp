@@ -8,6 +8,10 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
+#include "views/SpriteNames.h"
+#include "views/ViewOperations.h"
+
+#include <cmath>
 
 namespace {
 std::string widgetRecord(const std::string& name) {
@@ -59,4 +63,46 @@ void ViewWidgets::addWidget(const std::string& name, const std::string& file, lt
 std::string ViewWidgets::fileOf(const std::string& name) const {
     auto it = files_.find(name);
     return it == files_.end() ? file_ : it->second;
+}
+
+const nlohmann::json& ViewWidgets::setting(const std::string& name) const {
+    if (!settings_.contains(name)) throw ContentError(file_, "settings", name, "is missing");
+    return settings_.at(name);
+}
+
+std::string ViewWidgets::checkedSprite(const nlohmann::json& value, const std::string& name) const {
+    if (!value.is_string()) throw ContentError(file_, "settings", name, "must be a sprite name");
+    std::string sprite = value.get<std::string>();
+    if (!sprites_.contains(sprite))
+        throw ContentError(file_, "settings", name, "\"" + sprite + "\" is not in the sprite manifest");
+    return sprite;
+}
+
+std::string ViewWidgets::spriteSetting(const std::string& name) const {
+    return checkedSprite(setting(name), name);
+}
+
+std::vector<std::string> ViewWidgets::spriteListSetting(const std::string& name, size_t count) const {
+    const nlohmann::json& list = setting(name);
+    if (!list.is_array() || list.size() != count)
+        throw ContentError(file_, "settings", name,
+                           "must be a list of " + std::to_string(count) + " sprite names");
+    std::vector<std::string> sprites;
+    for (const nlohmann::json& item : list)
+        sprites.push_back(checkedSprite(item, name));
+    return sprites;
+}
+
+float ViewWidgets::numberSetting(const std::string& name) const {
+    const nlohmann::json& value = setting(name);
+    if (!value.is_number() || !std::isfinite(value.get<double>()))
+        throw ContentError(file_, "settings", name, "must be a finite number");
+    return value.get<float>();
+}
+
+void ViewWidgets::CheckBindings() const {
+    for (const Binding& binding : bindings_)
+        if (!operations_.contains(binding.operation))
+            throw ContentError(binding.file, widgetRecord(binding.widget), "operation",
+                               "\"" + binding.operation + "\" is no operation of the views");
 }

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{R"({"root": {"name": "A", "text": {"fontSize": 0}}})",
                    "home_view.json: widget \"A\".text.fontSize: must be above 0"},
         BrokenCase{R"({"root": {"name": "A", "text": {"fontsize": 20}}})",
-                   "home_view.json: widget \"A\".text.fontsize: is not a field of a layout text"},
+                   "home_view.json: widget \"A\".text.fontsize: is not a known field"},
         BrokenCase{R"({"root": {"name": "A", "image": {"sprite": "btn_pink"}}})",
                    "home_view.json: widget \"A\".image.sprite: \"btn_pink\" is not in the sprite manifest"},
         BrokenCase{R"({"root": {"name": "A", "image": {"color": "red"}}})",

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-// One JSON object of a layout file being read: typed reads of its fields, each problem
-// thrown as ContentError naming the file, the record (the widget) and the field. Fields
-// it was never asked for are refused, so a misspelt field does not pass unseen.
-class LayoutFields {
+// One JSON object of a content file being read (a layout, the audio set-up): typed reads of its fields, each
+// problem thrown as ContentError naming the file, the record (the widget) and the field. Fields it was never
+// asked for are refused, so a misspelt field does not pass unseen.
+class ContentFields {
 public:
-    LayoutFields(const nlohmann::json& value, std::string file, std::string record, std::string prefix = {});
+    ContentFields(const nlohmann::json& value, std::string file, std::string record, std::string prefix = {});
 
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const;
     bool Has(const char* field) const;
     const nlohmann::json& At(const char* field);
-    LayoutFields Object(const char* field);
+    ContentFields Object(const char* field);
 
     std::string Text(const char* field, const std::string& fallback);
     std::string Name(const char* field); // required, not empty

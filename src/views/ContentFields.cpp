@@ -1,4 +1,4 @@
-#include "views/LayoutFields.h"
+#include "views/ContentFields.h"
 
 #include "game/ContentError.h"
 
@@ -29,73 +29,73 @@ bool parseColour(const std::string& text, lt::Color& colour) {
 
 } // namespace
 
-LayoutFields::LayoutFields(const json& value, std::string file, std::string record, std::string prefix)
+ContentFields::ContentFields(const json& value, std::string file, std::string record, std::string prefix)
     : value_(value), file_(std::move(file)), record_(std::move(record)), prefix_(std::move(prefix)) {
     if (!value_.is_object()) Fail("", "must be an object");
 }
 
-void LayoutFields::Fail(const std::string& field, const std::string& problem) const {
+void ContentFields::Fail(const std::string& field, const std::string& problem) const {
     throw ContentError(file_, record_, field.empty() ? prefix_ : FieldName(field), problem);
 }
 
-bool LayoutFields::Has(const char* field) const {
+bool ContentFields::Has(const char* field) const {
     return value_.contains(field);
 }
 
-const json& LayoutFields::At(const char* field) {
+const json& ContentFields::At(const char* field) {
     if (!Has(field)) Fail(field, "is missing");
     read_.insert(field);
     return value_.at(field);
 }
 
-LayoutFields LayoutFields::Object(const char* field) {
+ContentFields ContentFields::Object(const char* field) {
     const json& object = At(field);
     if (!object.is_object()) Fail(field, "must be an object");
-    return LayoutFields(object, file_, record_, FieldName(field));
+    return ContentFields(object, file_, record_, FieldName(field));
 }
 
-std::string LayoutFields::Text(const char* field, const std::string& fallback) {
+std::string ContentFields::Text(const char* field, const std::string& fallback) {
     if (!Has(field)) return fallback;
     const json& v = At(field);
     if (!v.is_string()) Fail(field, "must be a text");
     return v.get<std::string>();
 }
 
-std::string LayoutFields::Name(const char* field) {
+std::string ContentFields::Name(const char* field) {
     const json& v = At(field);
     if (!v.is_string() || v.get<std::string>().empty()) Fail(field, "must be a name");
     return v.get<std::string>();
 }
 
-bool LayoutFields::Flag(const char* field, bool fallback) {
+bool ContentFields::Flag(const char* field, bool fallback) {
     if (!Has(field)) return fallback;
     const json& v = At(field);
     if (!v.is_boolean()) Fail(field, "must be true or false");
     return v.get<bool>();
 }
 
-float LayoutFields::ToNumber(const json& value, const char* field) const {
+float ContentFields::ToNumber(const json& value, const char* field) const {
     if (!value.is_number() || !std::isfinite(value.get<double>())) Fail(field, "must be a finite number");
     return value.get<float>();
 }
 
-float LayoutFields::Number(const char* field, float fallback) {
+float ContentFields::Number(const char* field, float fallback) {
     return Has(field) ? ToNumber(At(field), field) : fallback;
 }
 
-float LayoutFields::Fraction(const char* field, float fallback) {
+float ContentFields::Fraction(const char* field, float fallback) {
     float n = Number(field, fallback);
     if (n < 0 || n > 1) Fail(field, "must be from 0 to 1");
     return n;
 }
 
-float LayoutFields::Positive(const char* field, float fallback) {
+float ContentFields::Positive(const char* field, float fallback) {
     float n = Number(field, fallback);
     if (!(n > 0)) Fail(field, "must be above 0");
     return n;
 }
 
-std::vector<float> LayoutFields::Numbers(const char* field, size_t count) {
+std::vector<float> ContentFields::Numbers(const char* field, size_t count) {
     const json& v = At(field);
     if (!v.is_array() || v.size() != count)
         Fail(field, "must be a list of " + std::to_string(count) + " numbers");
@@ -105,13 +105,13 @@ std::vector<float> LayoutFields::Numbers(const char* field, size_t count) {
     return numbers;
 }
 
-lt::Vec2 LayoutFields::Pair(const char* field, lt::Vec2 fallback) {
+lt::Vec2 ContentFields::Pair(const char* field, lt::Vec2 fallback) {
     if (!Has(field)) return fallback;
     std::vector<float> n = Numbers(field, 2);
     return {n[0], n[1]};
 }
 
-lt::Color LayoutFields::Colour(const char* field, lt::Color fallback) {
+lt::Color ContentFields::Colour(const char* field, lt::Color fallback) {
     if (!Has(field)) return fallback;
     const json& v = At(field);
     lt::Color colour;
@@ -120,7 +120,7 @@ lt::Color LayoutFields::Colour(const char* field, lt::Color fallback) {
     return colour;
 }
 
-size_t LayoutFields::Choice(const char* field, const std::vector<std::string>& words, size_t fallback) {
+size_t ContentFields::Choice(const char* field, const std::vector<std::string>& words, size_t fallback) {
     if (!Has(field)) return fallback;
     std::string word = Text(field, "");
     for (size_t i = 0; i < words.size(); ++i)
@@ -131,8 +131,7 @@ size_t LayoutFields::Choice(const char* field, const std::vector<std::string>& w
     Fail(field, "must be one of " + allowed);
 }
 
-void LayoutFields::RejectUnknown() const {
+void ContentFields::RejectUnknown() const {
     for (const auto& [key, item] : value_.items())
-        if (!read_.count(key))
-            Fail(key, "is not a field of a layout " + (prefix_.empty() ? "widget" : prefix_));
+        if (!read_.count(key)) Fail(key, "is not a known field");
 }

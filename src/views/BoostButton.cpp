@@ -1,0 +1,42 @@
+#include "views/BoostButton.h"
+
+#include "game/Common.h"
+#include "platform/core/Entity.h"
+#include "platform/core/GameTime.h"
+#include "platform/ui/UiText.h"
+
+void BoostButton::onStart() {
+    timer = 0;
+    activeTimer = false;
+    ShowText(false);
+}
+
+void BoostButton::onUpdate() {
+    if (!activeTimer) return;
+    if (timer > 0) {
+        timer -= time().deltaTime;
+        if (lt::UiText* text = timerText.get()) text->text = Common::ConvertTimer(timer);
+        return;
+    }
+    timer = 0;
+    ShowText(false);
+    activeTimer = false;
+}
+
+void BoostButton::ActiveTimer() {
+    ShowText(true);
+    if (activeTimer) {
+        timer += moreSeconds;
+        return;
+    }
+    activeTimer = true;
+    timer = cowntDownTimer;
+}
+
+void BoostButton::AddMoreMinutes() {
+    timer += moreSeconds;
+}
+
+void BoostButton::ShowText(bool shown) {
+    if (lt::UiText* text = timerText.get()) text->entity().setActive(shown);
+}

@@ -1,0 +1,121 @@
+#include "views/HomeView.h"
+
+#include "game/Common.h"
+#include "game/GameManager.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Preferences.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
+#include "views/BottomHomeTab.h"
+#include "views/GameView.h"
+#include "views/NumberFormat.h"
+#include "views/TWUpView.h"
+#include "views/TextFormat.h"
+#include "views/TutView.h"
+#include "views/UIManager.h"
+#include "views/ViewWidgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+void HomeView::onUpdate() {
+    const float dt = time().deltaTime;
+    if (currentClaimTimer + dt < Common::CLAIM_TIMER) {
+        currentClaimTimer += dt;
+        rwTimerTxt->text = Common::ConvertTimer(Common::CLAIM_TIMER - currentClaimTimer);
+        ShowClaim();
+        return;
+    }
+    currentClaimTimer = Common::CLAIM_TIMER;
+    if (isFull) return;
+    ShowClaim();
+    rwTimerTxt->text = Localized("FULL");
+    isFull = true;
+}
+
+// A damaged save cannot put more than a full bar, or less than an empty one, on the claim.
+void HomeView::InitView() {
+    float stored = scene().services().prefs->getFloat("ClaimTimer");
+    currentClaimTimer = std::isfinite(stored) ? std::clamp(stored, 0.0f, Common::CLAIM_TIMER) : 0.0f;
+    ShowClaim();
+    isFull = currentClaimTimer >= Common::CLAIM_TIMER;
+    if (isFull) rwTimerTxt->text = Localized("FULL");
+}
+
+void HomeView::ShowClaim() {
+    const float filled = currentClaimTimer / Common::CLAIM_TIMER;
+    currentGoldClaim = static_cast<int32_t>(Common::CLAIM_GOLD * filled);
+    currentGemsClaim = static_cast<int32_t>(filled * Common::CLAIM_GEMS);
+    goldTxt->text = FormatNumber(currentGoldClaim);
+    gemsTxt->text = FormatNumber(currentGemsClaim);
+    timerSlider->setValue(filled);
+}
+
+void HomeView::SetLangText() {
+    const GameManager& game = *GameManager::instance;
+    battleTxt->text = Localized("HOME_BATTLE");
+    homeWorldTxt->text =
+        FormatText(Localized("HOME_WORLD"), {std::to_string(int64_t{game.currentWorld} + 1)});
+    bestWaveTxt->text = FormatText(Localized("ACHIEVE_TITLE_COMPLETE_WAVE"), {FormatNumber(game.bestWave)});
+    unLockTxt->text = Localized("HOME_UNLOCK_INFO");
+    claimTxt->text = Localized("IDLE_BAR_FULL");
+    if (isFull) rwTimerTxt->text = Localized("FULL");
+}
+
+void HomeView::ShowView() {
+    CompleteShow();
+    SetLangText();
+}
+
+void HomeView::GoBattle() {
+    UIManager& views = ui();
+    HideView();
+    views.homeTab->HideView();
+    views.gameView->InitView();
+    views.gameView->ShowView();
+    GameManager::instance->InitGame();
+    TutView& tut = *views.tutView;
+    lt::Preferences& prefs = *scene().services().prefs;
+    if (tut.finishTut1 == 0) {
+        tut.HideView();
+        tut.finishTut1 = 1;
+        prefs.setInt("Tut1", 1);
+    }
+    if (tut.finishTut2 == 0) {
+        tut.ShowTut2();
+        prefs.setInt("Tut2", 1);
+    }
+}
+
+// Collecting is allowed at any fill; the next frame's filling rewrites the timer text.
+void HomeView::ClaimRW() {
+    GameManager::instance->MoreGold(currentGoldClaim);
+    GameManager::instance->MoreGems(currentGemsClaim);
+    currentClaimTimer = 0;
+    ShowClaim();
+    isFull = false;
+}
+
+void HomeView::SaveTimer() {
+    scene().services().prefs->setFloat("ClaimTimer", currentClaimTimer);
+}
+
+void HomeView::ShowTWUpView() {
+    ui().twUpView->ShowView();
+}
+
+void HomeView::BindWidgets(ViewWidgets& widgets) {
+    BaseView::BindWidgets(widgets);
+    battleTxt = BindText(widgets, "battleTxt");
+    homeWorldTxt = BindText(widgets, "homeWorldTxt");
+    bestWaveTxt = BindText(widgets, "bestWaveTxt");
+    unLockTxt = BindText(widgets, "unLockTxt");
+    claimTxt = BindText(widgets, "claimTxt");
+    rwTimerTxt = BindText(widgets, "rwTimerTxt");
+    goldTxt = BindText(widgets, "goldTxt");
+    gemsTxt = BindText(widgets, "gemsTxt");
+    timerSlider = widgets.slider("timerSlider");
+    BindOperation(widgets, "GoBattle", [this] { GoBattle(); });
+    BindOperation(widgets, "ClaimRW", [this] { ClaimRW(); });
+    BindOperation(widgets, "ShowTWUpView", [this] { ShowTWUpView(); });
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "battle/BattleScreens.h"
+#include "game/AdControl.h"
+#include "game/GameScreens.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "views/ViewOperations.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lt {
+class UiButton;
+}
+
+class BaseView;
+class BottomHomeTab;
+class FactoryView;
+class GameView;
+class HomeView;
+class NotifyView;
+class SettingView;
+class StoreView;
+class TWUpView;
+class TutView;
+
+// The one holder of the twelve views, which every other class reaches through it. It is what
+// the game controller and the battle call on the screens, and the screens' side of the reward
+// dispatch. Views that are not assembled stay empty and the calls meant for them do nothing.
+//
+// The operations of the views, bound to layout controls and to rewards, are kept here by
+// "View.Operation" name. A reward calls the operation of the view that asked for it:
+//   GEMS_REWARD "StoreView.GetFreeGemsCB", X2GOLD_GAME_OVER "ResultView.ClaimX2CB",
+//   X2GOLD_CHEST "RewardView.ClaimX2CB", X4_COIN "GameView.GetX4GoldCB",
+//   RETRIVE "RetriveView.RetriveByRewardVideoCB"; X2Speed sets speed 2 and the HUD's label.
+class UIManager : public lt::Cloneable<UIManager, lt::Behaviour>,
+                  public GameScreens,
+                  public BattleScreens,
+                  public RewardReceiver {
+public:
+    lt::Ref<GameView> gameView;
+    lt::Ref<BaseView> retriveView;
+    lt::Ref<BaseView> resultView;
+    lt::Ref<HomeView> homeView;
+    lt::Ref<FactoryView> factoryView;
+    lt::Ref<StoreView> storeView;
+    lt::Ref<BaseView> rewardView;
+    lt::Ref<BottomHomeTab> homeTab;
+    lt::Ref<SettingView> settingView;
+    lt::Ref<NotifyView> notiView;
+    lt::Ref<TutView> tutView;
+    lt::Ref<TWUpView> twUpView;
+
+    ViewOperations operations;
+    AdControl* ads; // the ad side; until one is set no ad is shown and nothing is granted
+
+    UIManager();
+
+    // A view field and its name, in field order.
+    struct ViewEntry {
+        std::string field;
+        BaseView* view;
+    };
+
+    // Sets the fixed texts of the views, at start.
+    void InitView() override;
+    // Rewrites the texts of the open screens after a language switch.
+    void UpdateLang();
+    // Shows a notice with the localised text of a text identifier.
+    void ShowNotice(std::string_view textId);
+
+    // For scripts: the assembled views in field order, and the control bound to an operation.
+    std::vector<ViewEntry> views() const;
+    BaseView* findView(std::string_view field) const;
+    lt::UiButton* findControl(std::string_view operation) const;
+
+    // GameScreens
+    void InitHomeView() override;
+    void ShowHomeView() override;
+    void ShowHomeTab(bool shown) override;
+    void InitGameView() override;
+    void HideGameView() override;
+    void IniteMainBoard() override;
+    void RefreshCurrencyText() override;
+    void RefreshSpeedText() override;
+    void ShowSettingButton(bool shown) override;
+    void HideSettingView() override;
+    void HideResultView() override;
+    void SetRetriveTimer(float seconds) override;
+    void SaveTimers() override;
+    void PlayFlyingCoinSfx() override;
+    int FinishedTut(int step) const override;
+    void SetFinishedTut(int step, int value) override;
+    void ShowTut1() override;
+    void ShowTut3() override;
+
+    // BattleScreens
+    void UpdateTurretHPSlider(float currentHP, float maxHP) override;
+    void RefreshWaveText(int32_t mWave) override;
+    void RefreshWaveProgress(float progress) override;
+    void ShowRetriveView() override;
+    void ShowResultView() override;
+
+    // RewardReceiver
+    void OnRewardEarned(REWARD_TYPE type) override;
+};

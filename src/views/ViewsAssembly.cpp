@@ -1,0 +1,97 @@
+#include "views/ViewsAssembly.h"
+
+#include "battle/Battle.h"
+#include "game/GameManager.h"
+#include "platform/core/Scene.h"
+#include "views/AudioManager.h"
+#include "views/AudioSetup.h"
+#include "views/BattleAudio.h"
+#include "views/BottomHomeTab.h"
+#include "views/FactoryView.h"
+#include "views/GameView.h"
+#include "views/HomeView.h"
+#include "views/NotifyView.h"
+#include "views/SettingView.h"
+#include "views/SpriteNames.h"
+#include "views/StoreView.h"
+#include "views/TWUpView.h"
+#include "views/TutView.h"
+#include "views/UIManager.h"
+#include "views/ViewLayout.h"
+
+#include <vector>
+
+namespace {
+
+class Assembler {
+public:
+    Assembler(lt::Scene& scene, const ViewsAssembly::Paths& paths)
+        : scene_(scene), paths_(paths), sprites_(SpriteNames::Load(paths.spriteManifest)),
+          root_(scene.createEntity("UI")), ui_(root_.addComponent<UIManager>()) {}
+
+    UIManager& ui() { return ui_; }
+
+    void BuildAudio() {
+        lt::Entity& entity = scene_.createEntity("AudioManager");
+        AudioSetup setup = AudioSetup::Load(paths_.layoutFolder / "audio_manager.json", paths_.soundFolder);
+        entity.addComponent<AudioManager>().Configure(setup);
+        battleAudio_ = &entity.addComponent<BattleAudio>();
+    }
+
+    template <class View> lt::Ref<View> BuildView(const char* file) {
+        ViewLayout layout = ViewLayout::Load(paths_.layoutFolder, file, sprites_);
+        widgets_.push_back(layout.Build(scene_, &root_, ui_.operations));
+        ViewWidgets& widgets = widgets_.back();
+        View& view = widgets.root().addComponent<View>();
+        view.setUIManager(ui_);
+        view.BindWidgets(widgets);
+        return lt::Ref<View>(view);
+    }
+
+    // Once every view has added its operations.
+    void CheckBindings() const {
+        for (const ViewWidgets& widgets : widgets_)
+            widgets.CheckBindings();
+    }
+
+    void Wire(GameManager& game) {
+        game.uiManager = &ui_;
+        if (Battle* battle = game.entity().getComponent<Battle>()) {
+            battle->screens = &ui_;
+            battle->sounds = battleAudio_;
+        }
+    }
+
+private:
+    lt::Scene& scene_;
+    const ViewsAssembly::Paths& paths_;
+    SpriteNames sprites_;
+    lt::Entity& root_;
+    UIManager& ui_;
+    BattleAudio* battleAudio_ = nullptr;
+    std::vector<ViewWidgets> widgets_;
+};
+
+} // namespace
+
+ViewsAssembly::Paths ViewsAssembly::ShippedPaths(const std::filesystem::path& assetsFolder) {
+    return {assetsFolder / "layout", assetsFolder / "sprites" / "manifest.json", assetsFolder / "sounds"};
+}
+
+UIManager& ViewsAssembly::Build(lt::Scene& scene, GameManager& game, const Paths& paths) {
+    Assembler assembler(scene, paths);
+    assembler.BuildAudio();
+    UIManager& ui = assembler.ui();
+    ui.gameView = assembler.BuildView<GameView>("game_view.json");
+    ui.homeView = assembler.BuildView<HomeView>("home_view.json");
+    ui.factoryView = assembler.BuildView<FactoryView>("factory_view.json");
+    ui.storeView = assembler.BuildView<StoreView>("store_view.json");
+    ui.homeTab = assembler.BuildView<BottomHomeTab>("bottom_home_tab.json");
+    ui.settingView = assembler.BuildView<SettingView>("setting_view.json");
+    ui.twUpView = assembler.BuildView<TWUpView>("tw_up_view.json");
+    ui.tutView = assembler.BuildView<TutView>("tut_view.json");
+    ui.notiView = assembler.BuildView<NotifyView>("notify_view.json");
+    assembler.CheckBindings();
+    assembler.Wire(game);
+    return ui;
+}

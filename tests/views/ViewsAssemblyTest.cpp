@@ -1,0 +1,88 @@
+#include "views/ViewsAssembly.h"
+
+#include "game/ContentError.h"
+#include "views/ViewsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+class ViewsAssemblyTest : public ViewsFixture {};
+
+TEST_F(ViewsAssemblyTest, WiresTheHolderToTheControllerAndListsTheViewsInFieldOrder) {
+    EXPECT_EQ(game.uiManager, &ui);
+    std::vector<std::string> fields;
+    for (const UIManager::ViewEntry& entry : ui.views())
+        fields.push_back(entry.field);
+    EXPECT_EQ(fields, (std::vector<std::string>{"gameView", "homeView", "factoryView", "storeView", "homeTab",
+                                                "settingView", "notiView", "tutView", "twUpView"}));
+}
+
+TEST_F(ViewsAssemblyTest, EveryViewBeginsHiddenAndTheFirstStartShowsHomeAndTheTutorial) {
+    for (const UIManager::ViewEntry& entry : ui.views())
+        EXPECT_TRUE(hidden(*entry.view)) << entry.field;
+    start();
+    EXPECT_TRUE(shown(home)) << "shown at once, without a fade";
+    steps(12);
+    EXPECT_TRUE(shown(tut));
+    EXPECT_TRUE(hidden(tabs));
+    EXPECT_FALSE(hud.settingBtn->activeSelf());
+    EXPECT_EQ(text(tut.text2), "Tap Battle to start defending your turret!");
+}
+
+TEST_F(ViewsAssemblyTest, EveryControlIsFoundByItsOperation) {
+    for (const char* operation :
+         {"HomeView.GoBattle", "HomeView.ClaimRW", "GameView.ChangeGameSpeed", "GameView.ChangeGameSpeed15X",
+          "GameView.ChangeGameSpeed2X", "GameView.GetX4Gold", "GameView.ShowSetting",
+          "BottomHomeTab.ChooseFactory", "BottomHomeTab.ChooseHome", "BottomHomeTab.ChooseStore",
+          "SettingView.SwitchLang", "SettingView.HideView", "SettingView.QuitGame", "StoreView.GetFreeGems",
+          "TWUpView.HideView"})
+        EXPECT_NE(ui.findControl(operation), nullptr) << operation;
+    EXPECT_EQ(ui.findControl("HomeView.Nothing"), nullptr);
+}
+
+TEST_F(ViewsAssemblyTest, TheBattleButtonStartsARunThroughTheHitTest) {
+    finishTutorial();
+    start();
+    steps(12);
+    ASSERT_TRUE(tap("HomeView.GoBattle"));
+    EXPECT_EQ(game.currentState, GameManager::GAME_STATE::PLAYING);
+    steps(12);
+    EXPECT_TRUE(hidden(home));
+    EXPECT_TRUE(hidden(tabs));
+    EXPECT_TRUE(shown(hud));
+}
+
+TEST_F(ViewsAssemblyTest, AHiddenViewLetsTouchesThrough) {
+    finishTutorial();
+    start();
+    steps(12);
+    ASSERT_TRUE(tap("HomeView.GoBattle"));
+    steps(12);
+    EXPECT_FALSE(tap("HomeView.GoBattle")) << "home is hidden: the HUD takes the touch";
+}
+
+class ViewsAssemblyBroken : public GameFixture {};
+
+TEST_F(ViewsAssemblyBroken, AControlBoundToNoOperationStopsTheAssembly) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "lt_views_assembly";
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(std::filesystem::path(LT_ASSETS_DIR) / "layout", folder);
+    std::ofstream(folder / "tw_up_view.json")
+        << R"({"root": {"name": "TWUpView", "fade": {}, "children": [{"name": "x", "button": "TWUpView.Fly"}]}})";
+    ViewsAssembly::Paths paths = ViewsAssembly::ShippedPaths(LT_ASSETS_DIR);
+    paths.layoutFolder = folder;
+    try {
+        ViewsAssembly::Build(scene, game, paths);
+        ADD_FAILURE() << "assembled";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "tw_up_view.json: widget \"x\".operation: \"TWUpView.Fly\" is no operation of the views");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
