@@ -47,8 +47,12 @@ public:
         folder_ = std::filesystem::temp_directory_path() / "lt-render-bench";
         std::filesystem::create_directories(folder_);
         SpriteManifest manifest;
-        for (const char* name : {"enemy", "coin", "panel"})
-            manifest.add(name, {writeSvg(name), {64, 64}});
+        for (const char* name : {"enemy", "coin", "panel"}) {
+            SpriteManifest::Sprite sprite;
+            sprite.file = writeSvg(name);
+            sprite.size = {64, 64};
+            manifest.add(name, sprite);
+        }
         renderer = std::make_unique<SdlRenderer>(window_->renderer(), manifest);
         build();
         renderer->draw(scene); // rasterise every sprite and text once

@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
 #include "app/LaunchOptions.h"
+#include "game/ContentError.h"
+#include "game/ContentLoader.h"
+#include "game/JsonParse.h"
+#include "platform/core/Log.h"
 #include "tools/synth/SoundSynth.h"
 #include "views/ProcessCSVFile.h"
 
@@ -44,6 +48,46 @@ void addConvertTranslations(CLI::App& app, std::function<int()>& run) {
         [&run, input, folder] { run = [=] { return ProcessCSVFile::RunCommand(*input, *folder); }; });
 }
 
+bool shippedEnemyKinds(std::vector<std::string>& kinds) {
+    try {
+        for (const auto& kind : ContentLoader(std::string(LT_ASSETS_DIR) + "/config").Load().enemyTemplates)
+            kinds.push_back(kind.name);
+        return true;
+    } catch (const ContentError& e) {
+        lt::Log::error(e.what());
+        return false;
+    }
+}
+
+struct JsonParseArguments {
+    std::string worldFile = std::string(LT_ASSETS_DIR) + "/GameConfig.json";
+    std::string worldName;
+    int32_t worldId = 0;
+    // The enemy kinds in the column order of the world file's unit counts.
+    std::vector<std::string> kinds{"Goblin",   "Bat",   "Orc",      "Golem",
+                                   "Skeleton", "Slime", "OgreKing", "Dragon"};
+    std::string outFile;
+};
+
+void addJsonParse(CLI::App& app, std::function<int()>& run) {
+    auto* parse =
+        app.add_subcommand("json-parse", "Write one world of a world file as the game's world record");
+    auto args = std::make_shared<JsonParseArguments>();
+    parse->add_option("--file", args->worldFile, "The world file")->capture_default_str();
+    parse->add_option("--world", args->worldName, "Name of the world object, such as World1")->required();
+    parse->add_option("--id", args->worldId, "The world's number shown to the player")->required();
+    parse->add_option("--kinds", args->kinds, "Enemy kinds in the column order of the unit counts")
+        ->delimiter(',');
+    parse->add_option("--out", args->outFile, "Where to write the world record")->required();
+    parse->callback([&run, args] {
+        run = [args] {
+            if (args->kinds.empty() && !shippedEnemyKinds(args->kinds)) return 2;
+            return JsonParse::RunCommand(args->worldFile, args->worldName, args->worldId, args->kinds,
+                                         args->outFile);
+        };
+    });
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -55,6 +99,7 @@ int RunCommandLine(int argc, char** argv) {
     std::function<int()> run;
     addSynth(app, run);
     addConvertTranslations(app, run);
+    addJsonParse(app, run);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -41,7 +41,9 @@ int ScriptRunner::Run(std::istream& script) {
 
 std::string ScriptRunner::Execute(const nlohmann::json& command, bool& quit) {
     if (command.size() != 1) return "a command is an object with exactly one member";
-    const auto& [name, value] = *command.items().begin();
+    const auto member = command.begin();
+    const std::string name = member.key();
+    const nlohmann::json& value = member.value();
     if (name == "frames") {
         if (!isWholeCount(value)) return "\"frames\" takes a whole number of frames";
         target_.RunFrames(value.get<int64_t>());

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void Animator::SetBool(const std::string& name, bool value) {
-    auto it = std::find_if(flags_.begin(), flags_.end(), [&name](const auto& flag) { return flag.first == name; });
+    auto it =
+        std::find_if(flags_.begin(), flags_.end(), [&name](const auto& flag) { return flag.first == name; });
     if (it != flags_.end())
         it->second = value;
     else
@@ -11,6 +12,7 @@ void Animator::SetBool(const std::string& name, bool value) {
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    auto it = std::find_if(flags_.begin(), flags_.end(), [&name](const auto& flag) { return flag.first == name; });
+    auto it =
+        std::find_if(flags_.begin(), flags_.end(), [&name](const auto& flag) { return flag.first == name; });
     return it != flags_.end() && it->second;
 }

@@ -108,7 +108,8 @@ private:
     std::string Path(const char* field) const { return record_.empty() ? field : record_ + "." + field; }
     std::vector<float> Numbers(const json& v, const char* field, size_t minimum, size_t maximum) const {
         if (!v.is_array() || v.size() < minimum || v.size() > maximum)
-            Fail(field, "must be a list of " + std::to_string(minimum) + " to " + std::to_string(maximum) + " numbers");
+            Fail(field, "must be a list of " + std::to_string(minimum) + " to " + std::to_string(maximum) +
+                            " numbers");
         std::vector<float> numbers;
         for (const json& n : v) {
             if (!n.is_number() || !std::isfinite(n.get<double>())) Fail(field, "must hold finite numbers");
@@ -138,9 +139,8 @@ BattleLayout::SpritePart ReadSprite(const Node& n) {
 }
 
 BattleLayout::Effect ReadEffect(const Node& n) {
-    return {n.Text("sprite"),         n.Count("count"),         n.Positive("lifetime"),
-            n.NotNegative("speed"),   n.Positive("size"),       n.Colour("color"),
-            n.NotNegative("duration"), n.Flag("loop")};
+    return {n.Text("sprite"),   n.Count("count"),  n.Positive("lifetime"),    n.NotNegative("speed"),
+            n.Positive("size"), n.Colour("color"), n.NotNegative("duration"), n.Flag("loop")};
 }
 
 BattleLayout::Projectile ReadProjectile(const Node& n) {
@@ -182,7 +182,8 @@ void ReadSpawnRing(const Node& n, BattleLayout::SpawnRing& ring) {
 void ReadOutMap(const Node& root, std::vector<BattleLayout::Box>& boxes) {
     for (const Node& box : root.Items("outMap")) {
         boxes.push_back({box.Point("center"), box.Point("size")});
-        if (!(boxes.back().size.x > 0 && boxes.back().size.y > 0)) box.Fail("size", "must be above 0 both ways");
+        if (!(boxes.back().size.x > 0 && boxes.back().size.y > 0))
+            box.Fail("size", "must be above 0 both ways");
     }
     if (boxes.empty()) root.Fail("outMap", "must hold the colliders around the field");
 }
@@ -202,7 +203,8 @@ void ReadPickup(const Node& n, BattleLayout::Pickup& pickup) {
 }
 
 void ReadCoinBurst(const Node& n, BattleLayout::CoinBurst& burst) {
-    burst = {n.Text("sprite"), n.Positive("size"), n.Count("coins"), n.Points("waypoints"), n.Integer("order")};
+    burst = {n.Text("sprite"), n.Positive("size"), n.Count("coins"), n.Points("waypoints"),
+             n.Integer("order")};
     if (burst.waypoints.size() < 2) n.Fail("waypoints", "must hold at least 2 points");
 }
 

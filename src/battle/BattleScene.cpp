@@ -2,6 +2,7 @@
 
 #include "battle/Animator.h"
 #include "battle/Battle.h"
+#include "battle/CoinFXTarget.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyGenerator.h"
 #include "battle/EnemyProjectile.h"
@@ -30,7 +31,8 @@ namespace {
 constexpr float degToRad = 3.14159265358979323846f / 180.0f;
 constexpr float particleEndSizeShare = 0.3f;
 
-lt::SpriteRenderer& AddSprite(lt::Entity& entity, const std::string& sprite, float width, float height, int order) {
+lt::SpriteRenderer& AddSprite(lt::Entity& entity, const std::string& sprite, float width, float height,
+                              int order) {
     auto& renderer = entity.addComponent<lt::SpriteRenderer>();
     renderer.sprite = sprite;
     renderer.size = {width, height};
@@ -75,7 +77,8 @@ Battle& BattleScene::BuildAll() {
     SetLayerCollisions();
     hitFx_ = &BuildEffect("HitFx", layout_.hitFx);
     deathFx_ = &BuildEffect("DeathFx", layout_.deathFx);
-    enemyShot_ = &BuildProjectileTemplate("EnemyProjectile", layout_.enemyProjectile, layout_.layers.enemyProjectile);
+    enemyShot_ =
+        &BuildProjectileTemplate("EnemyProjectile", layout_.enemyProjectile, layout_.layers.enemyProjectile);
     enemyShot_->addComponent<EnemyProjectile>().projectileFx = lt::Ref<lt::Entity>(hitFx_);
     lt::Entity& turret = BuildTurret();
     lt::Entity& generator = BuildGenerator();
@@ -125,8 +128,8 @@ lt::Entity& BattleScene::BuildEffect(const std::string& name, const BattleLayout
     return fx;
 }
 
-lt::Entity& BattleScene::BuildProjectileTemplate(const std::string& name, const BattleLayout::Projectile& shot,
-                                                 int layer) {
+lt::Entity& BattleScene::BuildProjectileTemplate(const std::string& name,
+                                                 const BattleLayout::Projectile& shot, int layer) {
     lt::Entity& projectile = Template(name);
     projectile.layer = layer;
     AddSprite(projectile, shot.sprite, 0, 0, shot.order);
@@ -186,8 +189,8 @@ lt::Entity& BattleScene::BuildTurret() {
     controller.enemyMask = LayerBit(layout_.layers.enemy);
     controller.shieldFx = lt::Ref<lt::ParticleEffect>(shield);
     controller.dustFx = lt::Ref<lt::ParticleEffect>(dust);
-    lt::Entity& shot =
-        BuildProjectileTemplate("TurretProjectile", layout_.turretProjectile, layout_.layers.turretProjectile);
+    lt::Entity& shot = BuildProjectileTemplate("TurretProjectile", layout_.turretProjectile,
+                                               layout_.layers.turretProjectile);
     shot.addComponent<TurretProjectile>().projectileFx = lt::Ref<lt::Entity>(hitFx_);
     controller.turretProjectile = lt::Ref<lt::Entity>(shot);
     return turret;
@@ -270,6 +273,7 @@ void BattleScene::BuildCoinBurst() {
         point.setPosition(c.waypoints[i]);
         path.emplace_back(point);
     }
+    path.back()->addComponent<CoinFXTarget>().camera = game_.mainCamera;
     auto& burst = holder.addComponent<GetCoinVfx>();
     for (int i = 0; i < c.coins; ++i) {
         lt::Entity& coin = scene_.createEntity("Coin" + std::to_string(i), &holder);

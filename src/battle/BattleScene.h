@@ -35,7 +35,8 @@ private:
     void SetLayerCollisions();
     lt::Entity& Template(const std::string& name);
     lt::Entity& BuildEffect(const std::string& name, const BattleLayout::Effect& effect);
-    lt::Entity& BuildProjectileTemplate(const std::string& name, const BattleLayout::Projectile& shot, int layer);
+    lt::Entity& BuildProjectileTemplate(const std::string& name, const BattleLayout::Projectile& shot,
+                                        int layer);
     lt::Entity& BuildEnemyTemplate(const EnemyTemplateData& data);
     lt::Entity& BuildTurret();
     lt::Entity& BuildGenerator();

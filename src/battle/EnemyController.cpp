@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr float walkUnit = 0.05f;        // world units per second per speed point
+constexpr float walkUnit = 0.05f; // world units per second per speed point
 constexpr float rangeUnit = 1.35f / 25.0f;
 constexpr float projectileSpeed = 0.035f; // world units per frame
 constexpr float hitDelay = 0.15f;

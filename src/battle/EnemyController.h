@@ -27,10 +27,10 @@ public:
     int32_t enemyID = 0;
     bool isBoss = false;
     TYPE currentType = TYPE::MELEE;
-    float attackSpeed = 0;                // seconds of game time between two attacks
-    lt::Ref<lt::Entity> enemyProjectile;  // template carrying an EnemyProjectile
-    std::string firePosName = "FirePos";  // the child where ranged shots appear
-    lt::Ref<lt::Entity> bloodFx;          // death effect template, pooled
+    float attackSpeed = 0;               // seconds of game time between two attacks
+    lt::Ref<lt::Entity> enemyProjectile; // template carrying an EnemyProjectile
+    std::string firePosName = "FirePos"; // the child where ranged shots appear
+    lt::Ref<lt::Entity> bloodFx;         // death effect template, pooled
 
     float HP = 0;
     STATE currentState = STATE::MOVE;

@@ -82,7 +82,8 @@ lt::Routine EnemyGenerator::GenerateEnemyInTurn(int32_t currentTurn) {
         const int k = Battle::random().range(0, static_cast<int>(enemyGenPosList.size()) - 1);
         co_await wait(Battle::random().range(turn.minInterval, turn.maxInterval));
         if (i == 0) Battle::get().screens->RefreshWaveText(currentWave + 1);
-        if (const lt::Entity* point = enemyGenPosList[static_cast<size_t>(k)].get()) Spawn(turn.listUnit[i], *point);
+        if (const lt::Entity* point = enemyGenPosList[static_cast<size_t>(k)].get())
+            Spawn(turn.listUnit[i], *point);
         ++enemyGenInWave;
         Battle::get().screens->RefreshWaveProgress(Progress());
     }

@@ -19,7 +19,7 @@ class Entity;
 class EnemyGenerator : public lt::BehaviourOf<EnemyGenerator>, public WaveControl {
 public:
     std::vector<lt::Ref<lt::Entity>> enemyGenPosList;
-    std::vector<EnemyInWorld> levelData;                     // content data, one per world
+    std::vector<EnemyInWorld> levelData;                       // content data, one per world
     std::map<std::string, lt::Ref<lt::Entity>> enemyTemplates; // content data: the names a turn lists
     int32_t currentTurnInWave = 0;
     int32_t currentWave = 0;

@@ -13,7 +13,7 @@ class SpriteRenderer;
 // while. It orbits and burns whatever the game state.
 class Fireball : public lt::BehaviourOf<Fireball> {
 public:
-    lt::Ref<lt::Entity> target;       // the centre of the orbit
+    lt::Ref<lt::Entity> target; // the centre of the orbit
     float degreesPerSecond = 45;
     lt::Ref<lt::Entity> projectileFx; // hit effect template, pooled
 

@@ -30,7 +30,8 @@ void SortingLayerBaseOnYAxis::Collect() {
 void SortingLayerBaseOnYAxis::Apply(float y) {
     const int32_t shift = static_cast<int32_t>(std::trunc(y * static_cast<float>(offset)));
     for (size_t i = 0; i < elementSprites.size(); ++i)
-        if (lt::SpriteRenderer* sprite = elementSprites[i].get()) sprite->sortingOrder = defaultSortingLayers[i] - shift;
+        if (lt::SpriteRenderer* sprite = elementSprites[i].get())
+            sprite->sortingOrder = defaultSortingLayers[i] - shift;
 }
 
 void SortingLayerBaseOnYAxis::onEnable() {

@@ -225,7 +225,8 @@ lt::Routine TurretController::SecondFireIE() {
 }
 
 float TurretController::CloseRangeDamage(const lt::Entity& enemy) const {
-    if (entity().position().planarDistance(enemy.position()) <= closeRange) return attack * (Battle::ATK(12) + 1);
+    if (entity().position().planarDistance(enemy.position()) <= closeRange)
+        return attack * (Battle::ATK(12) + 1);
     return attack;
 }
 
@@ -237,7 +238,8 @@ void TurretController::Launch(lt::Vec3 aim, float damage, float speed, bool crit
     lt::Entity& shot = scene().pool().take(*turretProjectile, origin);
     shot.setRotation(0);
     shot.setRight({u.x, u.y, 0});
-    if (auto* projectile = shot.getComponent<TurretProjectile>()) projectile->Initial({u.x, u.y, 0}, speed, damage, crit);
+    if (auto* projectile = shot.getComponent<TurretProjectile>())
+        projectile->Initial({u.x, u.y, 0}, speed, damage, crit);
 }
 
 void TurretController::PlayShield(bool holds) {

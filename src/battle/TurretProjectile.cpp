@@ -30,6 +30,7 @@ void TurretProjectile::HitEnemy(lt::Entity& enemy) {
     target->Damage(attack);
     if (target->HP > 0 && projectileFx) scene().pool().take(*projectileFx, entity().position());
     if (isCrit)
-        Battle::game().SpawnEffectTxt(Battle::text("LAB_CRIT_PER"), FloatingText::TYPE::CRIT, enemy.position());
+        Battle::game().SpawnEffectTxt(Battle::text("LAB_CRIT_PER"), FloatingText::TYPE::CRIT,
+                                      enemy.position());
     scene().pool().giveBack(entity());
 }

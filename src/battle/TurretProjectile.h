@@ -13,8 +13,8 @@ class Entity;
 class TurretProjectile : public lt::BehaviourOf<TurretProjectile> {
 public:
     lt::Vec3 moveDirection{};
-    float moveSpeed = 0;                // world units per frame, whatever the game speed
-    lt::Ref<lt::Entity> projectileFx;   // hit effect template, pooled
+    float moveSpeed = 0;              // world units per frame, whatever the game speed
+    lt::Ref<lt::Entity> projectileFx; // hit effect template, pooled
     float attack = 0;
     bool isCrit = false;
 

@@ -2,6 +2,7 @@
 
 #include "game/SafeInt.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 
 #include <cmath>
@@ -60,6 +61,10 @@ int32_t Common::RoundHalfEven(double value) {
     if (rounded >= 2147483648.0f) return INT32_MAX;
     if (rounded < -2147483648.0f) return INT32_MIN;
     return static_cast<int32_t>(rounded);
+}
+
+bool Common::IsRate(float rate, lt::Random& random) {
+    return random.value() <= rate;
 }
 
 int32_t Common::FloorToInt(float value) {

@@ -7,12 +7,15 @@
 namespace lt {
 class Collider;
 class Entity;
+class Random;
 } // namespace lt
 
 // The game's fixed timers and rewards, the upgrade value and price curves, the chance
 // test, the countdown texts and the nearest-target search.
 class Common {
 public:
+    Common() = delete;
+
     static constexpr float COUNT_DOWN_TIMER = 900;
     static constexpr float CLAIM_TIMER = 1800;
     static constexpr float CLAIM_GOLD = 500;
@@ -38,9 +41,7 @@ public:
     static int32_t RoundHalfEven(double value);
 
     // True when a uniform draw from [0, 1] is at most rate: 1 or more always, below 0 never.
-    template <class RandomSource> static bool IsRate(float rate, RandomSource& random) {
-        return random.value() <= rate;
-    }
+    static bool IsRate(float rate, lt::Random& random);
 
     // "2m 5s" for 125.7 s.
     static std::string ConvertTimer(float timer);

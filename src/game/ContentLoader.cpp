@@ -18,9 +18,10 @@ constexpr size_t kAtkItemsRead = 19;
 constexpr size_t kHpItemsRead = 9;
 constexpr size_t kCoinItemsRead = 4;
 constexpr size_t kSatelliteItemsRead = 3;
-// Items used as rates: the battle divides by them, so they must stay above 0 at every level.
+// Rates the battle divides by, so they must stay above 0 at every level.
 constexpr size_t kAtkSpeedItem = 2;
 constexpr size_t kSatelliteRecoveryItem = 2;
+// The turret's range, which a ranged enemy must stay inside to be shot at all.
 constexpr size_t kAtkRangeItem = 1;
 
 // Where a value sits, for the message of a rule it breaks.
@@ -277,7 +278,7 @@ EnemyTemplateData ReadTemplate(const json& object, const Where& where, const Ene
                                double turretRange) {
     CheckFields(object, where,
                 {"name", "enemyID", "isBoss", "currentType", "attackSpeed", "colliderWidth", "colliderHeight",
-                 "sprite"});
+                 "sprite", "projectileSprite"});
     EnemyTemplateData data;
     data.name = ReadString(object, where, "name");
     data.enemyID = ReadInt(object, where, "enemyID");
@@ -297,6 +298,12 @@ EnemyTemplateData ReadTemplate(const json& object, const Where& where, const Ene
     data.colliderHeight = ReadFloat(object, where, "colliderHeight");
     Require(data.colliderHeight > 0, where, "colliderHeight", "must be above 0");
     data.sprite = ReadString(object, where, "sprite");
+    const json& projectile = object.at("projectileSprite");
+    Require(projectile.is_string(), where, "projectileSprite", "must be a text");
+    data.projectileSprite = projectile.get<std::string>();
+    const bool ranged = data.currentType == Enemy::AttackType::RANGE;
+    Require(ranged != data.projectileSprite.empty(), where, "projectileSprite",
+            ranged ? "must name what a ranged enemy launches" : "must be empty for a melee enemy");
     return data;
 }
 
@@ -310,7 +317,8 @@ std::vector<EnemyTemplateData> ReadTemplates(const json& root, const Where& wher
     for (size_t i = 0; i < list.size(); ++i) {
         const Where item = where.Item("templates", i);
         templates.push_back(ReadTemplate(list[i], item, enemies, turret.ATK[kAtkRangeItem].startValue));
-        Require(names.insert(templates.back().name).second, item, "name", "is the name of another template");
+        Require(names.insert(templates.back().name).second, item, "name",
+                "is already the name of another template");
     }
     return templates;
 }
@@ -430,7 +438,7 @@ std::vector<EnemyInWorld> ContentLoader::LoadWorlds(const std::vector<std::strin
         worlds.push_back(ReadWorld(ReadFile(relative), {file, "EnemyInWorld"}));
         CheckWorld(worlds.back(), file, "EnemyInWorld", templateNames);
         Require(ids.insert(worlds.back().worldID).second, {file, "EnemyInWorld"}, "worldID",
-                "is the number of another world");
+                "is already the number of another world");
     }
     return worlds;
 }

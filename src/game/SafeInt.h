@@ -7,6 +7,8 @@
 // a price or a balance past two billion stays at the bound.
 class SafeInt {
 public:
+    SafeInt() = delete;
+
     static constexpr int32_t Clamp(int64_t value) {
         if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
         if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();

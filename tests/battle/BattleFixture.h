@@ -39,7 +39,9 @@ public:
     void RefreshWaveProgress(float p) override { progress = p; }
     void ShowRetriveView() override { calls.push_back("ShowRetriveView"); }
     void ShowResultView() override { calls.push_back("ShowResultView"); }
-    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    int count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
 };
 
 class RecordingSounds : public BattleSounds {
@@ -57,7 +59,8 @@ class BattleFixture : public testing::Test {
 protected:
     using GAME_STATE = GameManager::GAME_STATE;
 
-    BattleFixture() : content(MakeContent()), layout(BattleLayoutReader::ReadFile(LT_ASSETS_DIR "/scene/battle.json")) {}
+    BattleFixture()
+        : content(MakeContent()), layout(BattleLayoutReader::ReadFile(LT_ASSETS_DIR "/scene/battle.json")) {}
 
     void SetUp() override { build(); }
 
@@ -95,8 +98,12 @@ protected:
         return controller;
     }
 
-    void setATK(int n, double v) { world->data().turretAttackUpgradeData[static_cast<size_t>(n)].currentValue = v; }
-    void setHP(int n, double v) { world->data().turretHpUpgradeData[static_cast<size_t>(n)].currentValue = v; }
+    void setATK(int n, double v) {
+        world->data().turretAttackUpgradeData[static_cast<size_t>(n)].currentValue = v;
+    }
+    void setHP(int n, double v) {
+        world->data().turretHpUpgradeData[static_cast<size_t>(n)].currentValue = v;
+    }
     void setSAT(int n, double v) {
         world->data().turretSatelliteUpgradeData[static_cast<size_t>(n)].currentValue = v;
     }

@@ -9,14 +9,28 @@
 // values they look at), three enemy kinds, and one short world.
 namespace battle_test {
 
-inline const std::vector<std::string> atkNames{
-    "ATK",          "ATK_RANGE",     "ATK_SPEED",     "DOUBLE_SHOT_CHANCE", "DOUBLE_SHOT_PER",
-    "MULTI_SHOT_CHANCE", "MULTI_SHOT_TARGET", "CRIT_CHANCE", "CRIT_PER",      "BOUNCE_CHANCE",
-    "BOUNCE_PER",   "BOUNCE_TARGET", "RANGER_BONUS",  "STUN_CHANCE",        "STUN_TIME",
-    "SLOW_CHANCE",  "SLOW_PER",      "KNOCK_BACK_CHANCE", "DEAD_HIT_CHANCE"};
-inline const std::vector<std::string> hpNames{"HP",     "REGEN",    "DAMAGE_RESISTANCE",
-                                              "DODGE",  "DAMAGE_RETURN_CHANCE", "DAMAGE_RETURN_PER",
-                                              "LIFE_LEAK", "SHIELD", "SHIELD_CD"};
+inline const std::vector<std::string> atkNames{"ATK",
+                                               "ATK_RANGE",
+                                               "ATK_SPEED",
+                                               "DOUBLE_SHOT_CHANCE",
+                                               "DOUBLE_SHOT_PER",
+                                               "MULTI_SHOT_CHANCE",
+                                               "MULTI_SHOT_TARGET",
+                                               "CRIT_CHANCE",
+                                               "CRIT_PER",
+                                               "BOUNCE_CHANCE",
+                                               "BOUNCE_PER",
+                                               "BOUNCE_TARGET",
+                                               "RANGER_BONUS",
+                                               "STUN_CHANCE",
+                                               "STUN_TIME",
+                                               "SLOW_CHANCE",
+                                               "SLOW_PER",
+                                               "KNOCK_BACK_CHANCE",
+                                               "DEAD_HIT_CHANCE"};
+inline const std::vector<std::string> hpNames{
+    "HP",        "REGEN",  "DAMAGE_RESISTANCE", "DODGE", "DAMAGE_RETURN_CHANCE", "DAMAGE_RETURN_PER",
+    "LIFE_LEAK", "SHIELD", "SHIELD_CD"};
 inline const std::vector<std::string> coinNames{"GOLD_PER_WAVE", "COIN_PER_50_KILL", "GOLD_PER_100_KILL",
                                                 "BOSS_GOLD"};
 inline const std::vector<std::string> satelliteNames{"SATELLITE_COUNT", "SATELLITE_DAMAGE",
@@ -73,8 +87,8 @@ inline ContentLoader::Content MakeContent() {
     c.turretConfig.ATK = Items(atkNames, {{"ATK", 10}, {"ATK_RANGE", 50}, {"ATK_SPEED", 1}});
     c.turretConfig.HP = Items(hpNames, {{"HP", 100}});
     c.turretConfig.COIN = Items(coinNames, {});
-    c.turretConfig.SATELLITE =
-        Items(satelliteNames, {{"SATELLITE_COUNT", 0}, {"SATELLITE_DAMAGE", 500}, {"SATELLITE_STUN_TIME", 1}});
+    c.turretConfig.SATELLITE = Items(
+        satelliteNames, {{"SATELLITE_COUNT", 0}, {"SATELLITE_DAMAGE", 500}, {"SATELLITE_STUN_TIME", 1}});
     c.turretLockConfig.ATK = {{{"ATK", "ATK_RANGE", "ATK_SPEED"}, 0}, {{"CRIT_CHANCE", "CRIT_PER"}, 400}};
     c.turretLockConfig.DEFENSE = {{{"HP", "REGEN"}, 0}};
     c.turretLockConfig.RESOURCE = {{{"GOLD_PER_WAVE"}, 0}};

@@ -26,9 +26,10 @@ protected:
     // Runs one attack of the enemy to its hit and returns the damage the turret took.
     float oneHit(EnemyController& enemy) {
         const float before = turret().HP;
+        lt::Ref<EnemyController> alive(enemy);
         enemy.nextFire = 0;
         steps(1 + framesFor(0.15f));
-        enemy.nextFire = 1e9; // no further attack
+        if (alive) alive->nextFire = 1e9; // no further attack
         return before - turret().HP;
     }
 };
@@ -42,7 +43,8 @@ struct WaveCase {
 
 TEST_F(EnemyControllerTest, StatsAndKillCoinsGrowWithTheWave) {
     // hp 50, atk 10, growth 0.1 a wave; 3 coins, 2 more every 5 waves.
-    const WaveCase cases[] = {{0, 50, 10, 3}, {4, 70, 14, 3}, {5, 75, 15, 5}, {9, 95, 19, 5}, {10, 100, 20, 7}, {14, 120, 24, 7}};
+    const WaveCase cases[] = {{0, 50, 10, 3}, {4, 70, 14, 3},   {5, 75, 15, 5},
+                              {9, 95, 19, 5}, {10, 100, 20, 7}, {14, 120, 24, 7}};
     for (const WaveCase& c : cases) {
         generator().currentWave = c.wave;
         EnemyController& enemy = spawn("Walker", {3, 0, 0});

@@ -15,7 +15,8 @@ protected:
         for (const auto& turns : waves) {
             Wave wave;
             for (int units : turns) {
-                Turn turn = TurnOf(std::vector<std::string>(static_cast<size_t>(units), "Walker"), 1, turnStartDelay);
+                Turn turn =
+                    TurnOf(std::vector<std::string>(static_cast<size_t>(units), "Walker"), 1, turnStartDelay);
                 turn.minInterval = minInterval;
                 turn.maxInterval = maxInterval;
                 wave.listEnemyTurn.push_back(turn);
@@ -72,7 +73,8 @@ TEST_F(EnemyGeneratorTest, TurnsWaitTheirDelaysAndAnIntervalBeforeEachUnit) {
         EXPECT_GE(first, 3 + 2 + c.minInterval - 1e-6);
         EXPECT_LE(first, 3 + 2 + c.maxInterval + slack) << "world delay, turn delay, interval";
         EXPECT_GE(second - (start + first), 5 + c.minInterval - 1e-6);
-        EXPECT_LE(second - (start + first), 5 + c.maxInterval + slack) << "every turn of wave 0 waits the world delay";
+        EXPECT_LE(second - (start + first), 5 + c.maxInterval + slack)
+            << "every turn of wave 0 waits the world delay";
         EXPECT_GE(third - second, 2 + c.minInterval - 1e-6);
         EXPECT_LE(third - second, 2 + c.maxInterval + slack) << "later waves wait their turn delay only";
     }

@@ -69,7 +69,8 @@ TEST_F(FireballTest, FireballsOrbitCounterclockwiseAtTheirRadiusInEveryGameState
         seconds(1);
         const lt::Vec3 after = ball.entity().position() - centre;
         EXPECT_NEAR(after.length(), before.length(), 1e-4);
-        const float turned = std::atan2(before.x * after.y - before.y * after.x, before.x * after.x + before.y * after.y);
+        const float turned =
+            std::atan2(before.x * after.y - before.y * after.x, before.x * after.x + before.y * after.y);
         EXPECT_NEAR(turned * 180 / 3.14159265f, 45, 0.05) << static_cast<int>(state);
     }
 }

@@ -143,7 +143,8 @@ struct DeathCase {
 };
 
 TEST_F(TurretControllerTest, DeathOpensTheReviveOfferOrTheResultsOneSecondLater) {
-    for (const DeathCase c : {DeathCase{0, "ShowResultView"}, {1, "ShowRetriveView"}, {5, "ShowRetriveView"}}) {
+    for (const DeathCase c :
+         {DeathCase{0, "ShowResultView"}, {1, "ShowRetriveView"}, {5, "ShowRetriveView"}}) {
         build();
         playWithoutWaves();
         game().remainRetrive = c.remainRetrive;

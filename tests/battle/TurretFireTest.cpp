@@ -24,9 +24,9 @@ protected:
 
 struct KindCase {
     double multi, crit, second;
-    size_t shots;      // at once
-    float speed;       // of the first shot
-    float damage;      // of the first shot, attack 10
+    size_t shots; // at once
+    float speed;  // of the first shot
+    float damage; // of the first shot, attack 10
     bool isCrit;
     int sounds;
     size_t laterShots; // 0.1 s later
@@ -34,10 +34,10 @@ struct KindCase {
 
 TEST_F(TurretFireTest, EachFiringKindFollowsItsRatesOfZeroAndOne) {
     const KindCase cases[] = {
-        {0, 0, 0, 1, 0.1f, 10, false, 1, 0},   // normal
-        {0, 0, 1, 1, 0.1f, 10, false, 1, 1},   // normal, then the second shot
-        {0, 1, 1, 1, 0.15f, 25, true, 1, 0},   // critical: never a second shot
-        {1, 1, 1, 3, 0.1f, 10, false, 0, 0},   // multi-shot: nothing else, no sound
+        {0, 0, 0, 1, 0.1f, 10, false, 1, 0}, // normal
+        {0, 0, 1, 1, 0.1f, 10, false, 1, 1}, // normal, then the second shot
+        {0, 1, 1, 1, 0.15f, 25, true, 1, 0}, // critical: never a second shot
+        {1, 1, 1, 3, 0.1f, 10, false, 0, 0}, // multi-shot: nothing else, no sound
     };
     for (const KindCase& c : cases) {
         build();
@@ -60,7 +60,8 @@ TEST_F(TurretFireTest, EachFiringKindFollowsItsRatesOfZeroAndOne) {
         EXPECT_FLOAT_EQ(shots[0]->attack, c.damage);
         EXPECT_EQ(shots[0]->isCrit, c.isCrit);
         EXPECT_EQ(sounds.count(BattleSounds::SFX::TURRET_SHOT), c.sounds);
-        EXPECT_DOUBLE_EQ(turret().nextFire, now() + turret().shootingRate) << "every kind spends the interval";
+        EXPECT_DOUBLE_EQ(turret().nextFire, now() + turret().shootingRate)
+            << "every kind spends the interval";
         steps(framesFor(0.1f));
         EXPECT_EQ(live<TurretProjectile>().size() - shots.size(), c.laterShots);
         if (c.laterShots) {
@@ -88,7 +89,8 @@ TEST_F(TurretFireTest, AMultiShotAimsAtTheRoundedNumberOfEnemiesFoundFirst) {
         const auto shots = live<TurretProjectile>();
         ASSERT_EQ(shots.size(), c.shots) << c.targets;
         for (size_t i = 0; i < shots.size(); ++i) {
-            const lt::Vec3 aim = (enemies[i]->entity().position() - turret().firePoint->position()).normalized();
+            const lt::Vec3 aim =
+                (enemies[i]->entity().position() - turret().firePoint->position()).normalized();
             EXPECT_NEAR(shots[i]->moveDirection.x, aim.x, 1e-5) << "shot " << i << " goes to enemy " << i;
             EXPECT_NEAR(shots[i]->moveDirection.y, aim.y, 1e-5);
         }

@@ -1,5 +1,9 @@
 #include "game/Common.h"
 
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -77,31 +81,35 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEvenTest,
                                          RoundCase{1e300, INT32_MAX}, RoundCase{-1e300, INT32_MIN},
                                          RoundCase{std::numeric_limits<double>::quiet_NaN(), 0}));
 
-// A draw that is always the same value, so the comparison itself is what is tested.
-struct FixedDraw {
-    float draw;
-    float value() const { return draw; }
-};
+TEST(CommonTest, IsRateSucceedsWhenTheDrawIsAtMostTheRate) {
+    for (uint64_t seed = 1; seed <= 50; ++seed) {
+        const float draw = lt::Random(seed).value();
+        lt::Random same(seed), again(seed);
+        EXPECT_TRUE(Common::IsRate(draw, same)) << seed;
+        EXPECT_FALSE(Common::IsRate(std::nextafter(draw, -1.0f), again)) << seed;
+    }
+}
 
 struct RateCase {
     float rate;
-    float draw;
-    bool expected;
+    int expectedOfTenThousand;
+    int tolerance;
 };
 
 class IsRateTest : public testing::TestWithParam<RateCase> {};
 
-TEST_P(IsRateTest, SucceedsWhenTheDrawIsAtMostTheRate) {
-    FixedDraw random{GetParam().draw};
-    EXPECT_EQ(Common::IsRate(GetParam().rate, random), GetParam().expected);
+TEST_P(IsRateTest, HoldsAsOftenAsTheRateSays) {
+    lt::Random random(42);
+    int hits = 0;
+    for (int i = 0; i < 10000; ++i)
+        hits += Common::IsRate(GetParam().rate, random);
+    EXPECT_NEAR(hits, GetParam().expectedOfTenThousand, GetParam().tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, IsRateTest,
-                         testing::Values(RateCase{0, 0, true}, RateCase{0, 1e-7f, false},
-                                         RateCase{1, 1, true}, RateCase{1, 0, true},
-                                         RateCase{0.5f, 0.5f, true}, RateCase{0.5f, 0.5001f, false},
-                                         RateCase{2, 1, true}, RateCase{-0.1f, 0, false},
-                                         RateCase{-1, 0, false}));
+INSTANTIATE_TEST_SUITE_P(Rates, IsRateTest,
+                         testing::Values(RateCase{1, 10000, 0}, RateCase{2, 10000, 0}, RateCase{0, 0, 0},
+                                         RateCase{-0.1f, 0, 0}, RateCase{-1, 0, 0},
+                                         RateCase{0.25f, 2500, 150}));
 
 struct TimerCase {
     float seconds;
@@ -130,5 +138,46 @@ TEST(CommonTest, TimerTextsSurviveNumbersOutsideInt32) {
     EXPECT_EQ(Common::ConvertTimer(std::numeric_limits<float>::quiet_NaN()), "0m 0s");
     EXPECT_EQ(Common::ConvertTimerHour(1e30f), "2147483647h 2147483647m");
     EXPECT_EQ(Common::ConvertTimer(-1e30f), "-2147483648m -2147483648s");
+}
+// Colliders placed at the given points around a centre at (1, 1), in list order.
+class NearestObjectTest : public testing::Test {
+protected:
+    lt::Scene scene{lt::Services{}};
+    lt::Entity& centre = scene.createEntity("centre");
+    std::vector<lt::Collider*> colliders;
+
+    void SetUp() override { centre.setPosition({1, 1, 0}); }
+    void Place(std::initializer_list<lt::Vec3> points) {
+        for (const lt::Vec3& point : points) {
+            lt::Entity& entity = scene.createEntity("enemy" + std::to_string(colliders.size()));
+            entity.setPosition(point);
+            colliders.push_back(&entity.addComponent<lt::CircleCollider>());
+        }
+    }
+    lt::Entity* EntityOf(size_t index) const { return &colliders[index]->entity(); }
+};
+
+TEST_F(NearestObjectTest, TiesKeepTheEarlierCollider) {
+    Place({{4, 1, 0}, {1, 2, 0}, {0, 1, 0}});
+    EXPECT_EQ(Common::FindNearestObject(colliders, centre), EntityOf(1));
+}
+
+TEST_F(NearestObjectTest, MeasuresInThePlaneOnly) {
+    Place({{1, 3, 0}, {1, 2.5f, -50}, {2.9f, 1, 9}});
+    EXPECT_EQ(Common::FindNearestObject(colliders, centre), EntityOf(1));
+}
+
+TEST_F(NearestObjectTest, FindsALaterNearerOne) {
+    Place({{6, 6, 0}, {3, 3, 0}, {1.5f, 0.5f, 0}, {2, 2, 0}});
+    EXPECT_EQ(Common::FindNearestObject(colliders, centre), EntityOf(2));
+}
+
+TEST_F(NearestObjectTest, SingleColliderIsTheNearest) {
+    Place({{-7, 3, 0}});
+    EXPECT_EQ(Common::FindNearestObject(colliders, centre), EntityOf(0));
+}
+
+TEST_F(NearestObjectTest, EmptyListFindsNothing) {
+    EXPECT_EQ(Common::FindNearestObject(colliders, centre), nullptr);
 }
 } // namespace

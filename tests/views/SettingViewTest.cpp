@@ -141,6 +141,14 @@ TEST_F(SettingViewTest, QuittingDuringARunSavesAndGoesHome) {
     EXPECT_TRUE(shown(home));
 }
 
+TEST_F(SettingViewTest, TheCloseButtonFadesThePopupOutAndTheRunGoesOn) {
+    openDuringARun();
+    ASSERT_TRUE(tap("SettingView.HideView"));
+    steps(fade);
+    EXPECT_TRUE(hidden(settings));
+    EXPECT_EQ(game.currentState, GameManager::GAME_STATE::PLAYING);
+}
+
 class SettingQuitTest : public SettingViewTest,
                         public testing::WithParamInterface<GameManager::GAME_STATE> {};
 

@@ -46,6 +46,10 @@ TEST_F(TutViewTest, TheFirstStartPromptsForTheBattleButtonWhichEndsStepOne) {
     EXPECT_EQ(text(tut.text1), tutTitle);
     EXPECT_EQ(text(tut.text2), battlePrompt);
     EXPECT_EQ(hands(), (std::array<bool, 4>{true, false, false, false}));
+    steps(10 * 60);
+    EXPECT_TRUE(shown(tut)) << "step 1 waits for the battle button";
+    EXPECT_TRUE(hidden(tabs));
+    EXPECT_FALSE(hud.settingBtn->activeSelf());
 
     battle(); // the prompt lies over the button and lets the touch through
     EXPECT_EQ(tut.finishTut1, 1);
@@ -92,6 +96,8 @@ TEST_F(TutViewTest, StepThreeShowsOnTheFirstReturnHomeOnly) {
     EXPECT_EQ(text(tut.text1), tutTitle);
     EXPECT_EQ(text(tut.text2), factoryPrompt);
     EXPECT_EQ(hands(), (std::array<bool, 4>{false, false, true, false}));
+    EXPECT_TRUE(shown(tabs));
+    EXPECT_TRUE(hud.settingBtn->activeSelf());
     steps(3 * 60 - fade);
     EXPECT_EQ(stored("Tut3"), 1);
     steps(fade);
@@ -169,6 +175,16 @@ TEST_F(TutViewTest, ASecondBattleBeforeStepTwoHasEndedStartsItAgain) {
     steps(2 * 60 + fade);
     EXPECT_EQ(tut.finishTut2, 1);
     EXPECT_TRUE(hidden(tut)) << "the first routine's close at 5 s hides both";
+}
+
+TEST_F(TutViewTest, OnlyStepsOneToFourHaveFlags) {
+    tut.SetFinishedTut(0, 1);
+    tut.SetFinishedTut(5, 1);
+    tut.SetFinishedTut(2, 1);
+    EXPECT_EQ(tut.FinishedTut(0), 0);
+    EXPECT_EQ(tut.FinishedTut(5), 0);
+    EXPECT_EQ(tut.FinishedTut(2), 1);
+    EXPECT_EQ(ui.FinishedTut(2), 1);
 }
 
 } // namespace

@@ -136,6 +136,31 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{R"({"root": {"name": "A", "children": [{"include": "../secret.json"}]}})",
                    "home_view.json: widget \"A\".include: must name a file of the layout folder"}));
 
+TEST_F(ViewLayoutTest, SettingsAreCheckedWhenTheViewReadsThem) {
+    ViewLayout layout = parse(R"({"root": {"name": "A"},
+        "settings": {"tabOn": "btn_green", "tabOff": "tab_grey", "flags": ["btn_green"], "delay": 1.5}})");
+    ViewWidgets widgets = layout.Build(scene, nullptr, operations);
+    EXPECT_EQ(widgets.spriteSetting("tabOn"), "btn_green");
+    EXPECT_EQ(widgets.numberSetting("delay"), 1.5f);
+    EXPECT_EQ(widgets.spriteListSetting("flags", 1), std::vector<std::string>{"btn_green"});
+    auto problem = [&](auto read) -> std::string {
+        try {
+            read();
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(problem([&] { widgets.spriteSetting("tabOff"); }),
+              "home_view.json: settings.tabOff: \"tab_grey\" is not in the sprite manifest");
+    EXPECT_EQ(problem([&] { widgets.spriteSetting("tabMid"); }),
+              "home_view.json: settings.tabMid: is missing");
+    EXPECT_EQ(problem([&] { widgets.spriteListSetting("flags", 11); }),
+              "home_view.json: settings.flags: must be a list of 11 sprite names");
+    EXPECT_EQ(problem([&] { widgets.numberSetting("tabOn"); }),
+              "home_view.json: settings.tabOn: must be a finite number");
+}
+
 TEST_F(ViewLayoutTest, AnIncludePutsAnotherFilesRootInPlace) {
     std::filesystem::path dir = folder / "lt_view_layout_include";
     std::filesystem::create_directories(dir);
@@ -144,6 +169,7 @@ TEST_F(ViewLayoutTest, AnIncludePutsAnotherFilesRootInPlace) {
     std::ofstream(dir / "loop.json")
         << R"({"root": {"name": "loop", "children": [{"include": "loop.json"}]}})";
     std::ofstream(dir / "bad.json") << R"({"root": {"name": "bad", "text": {"wrap": 1}}})";
+    std::ofstream(dir / "set.json") << R"({"root": {"name": "set"}, "settings": {"a": 1}})";
     ViewLayout layout =
         ViewLayout::Parse(R"({"root": {"name": "GameView", "children": [{"include": "board.json"}]}})",
                           "game_view.json", dir, sprites);
@@ -164,6 +190,8 @@ TEST_F(ViewLayoutTest, AnIncludePutsAnotherFilesRootInPlace) {
         << "a problem in an included file names that file";
     EXPECT_EQ(problem(R"({"root": {"name": "G", "children": [{"include": "loop.json"}]}})"),
               "loop.json: include: includes itself");
+    EXPECT_EQ(problem(R"({"root": {"name": "G", "children": [{"include": "set.json"}]}})"),
+              "set.json: settings: belong to the view's own file, not an included one");
     EXPECT_EQ(problem(R"({"root": {"name": "G", "children": [{"include": "none.json"}]}})"),
               "none.json: cannot be read from " + dir.string());
     std::filesystem::remove_all(dir);

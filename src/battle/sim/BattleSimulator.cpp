@@ -36,7 +36,8 @@ double Median(std::vector<int> values) {
 
 } // namespace
 
-BattleSimulator::BattleSimulator(const ContentLoader::Content& content, const BattleLayout& layout, Options options)
+BattleSimulator::BattleSimulator(const ContentLoader::Content& content, const BattleLayout& layout,
+                                 Options options)
     : content_(content), layout_(layout), options_(std::move(options)) {}
 
 // SplitMix64 of the pair, so neighbouring runs get unrelated streams.
@@ -99,7 +100,8 @@ BattleSimulator::RunResult BattleSimulator::RunOne(UpgradePolicy::KIND policyKin
     return result;
 }
 
-BattleSimulator::Summary BattleSimulator::Summarise(std::string_view policy, const std::vector<RunResult>& runs) {
+BattleSimulator::Summary BattleSimulator::Summarise(std::string_view policy,
+                                                    const std::vector<RunResult>& runs) {
     Summary s;
     s.policy = std::string(policy);
     s.runs = static_cast<int>(runs.size());

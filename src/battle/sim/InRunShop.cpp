@@ -56,7 +56,8 @@ std::vector<UpgradeItemModel*> InRunShop::Items() const {
 void InRunShop::AddVisible(UpgradeItemModel::TYPE type, std::vector<UpgradeItemModel*>& out) const {
     const auto& sets = SetsOf(game_.configManager->turretLockConfig, type);
     auto& items = game_.dataManager->ItemsOf(type);
-    const int32_t unlocked = std::min<int32_t>(UnlockLevelOf(game_, type), static_cast<int32_t>(sets.size()) - 1);
+    const int32_t unlocked =
+        std::min<int32_t>(UnlockLevelOf(game_, type), static_cast<int32_t>(sets.size()) - 1);
     for (int32_t s = 0; s <= unlocked; ++s)
         for (const std::string& name : sets[static_cast<size_t>(s)].attSet)
             for (auto& item : items)

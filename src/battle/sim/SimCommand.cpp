@@ -29,7 +29,8 @@ std::map<std::string, int> ReadSavedProgress(const std::filesystem::path& file) 
 int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& errors) {
     try {
         const ContentLoader::Content content = ContentLoader(request.assetsFolder / "config").Load();
-        const BattleLayout layout = BattleLayoutReader::ReadFile(request.assetsFolder / "scene" / "battle.json");
+        const BattleLayout layout =
+            BattleLayoutReader::ReadFile(request.assetsFolder / "scene" / "battle.json");
         BattleSimulator::Options options;
         options.runs = request.runs;
         options.seed = request.seed;

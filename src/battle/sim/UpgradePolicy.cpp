@@ -55,11 +55,13 @@ void UpgradePolicy::Bought() {
 // The category whose turn it is; one the board lacks passes its turn on.
 UpgradeItemModel* UpgradePolicy::NextInTurn(const std::vector<UpgradeItemModel*>& items) const {
     for (size_t i = 0; i < balancedTurns.size(); ++i)
-        if (UpgradeItemModel* item = Cheapest(items, balancedTurns[(turn_ + i) % balancedTurns.size()])) return item;
+        if (UpgradeItemModel* item = Cheapest(items, balancedTurns[(turn_ + i) % balancedTurns.size()]))
+            return item;
     return nullptr;
 }
 
-UpgradeItemModel* UpgradePolicy::Cheapest(const std::vector<UpgradeItemModel*>& items, std::optional<TYPE> only) {
+UpgradeItemModel* UpgradePolicy::Cheapest(const std::vector<UpgradeItemModel*>& items,
+                                          std::optional<TYPE> only) {
     UpgradeItemModel* best = nullptr;
     for (UpgradeItemModel* item : items)
         if ((!only || item->type == *only) && (!best || item->upgradeCoin < best->upgradeCoin)) best = item;

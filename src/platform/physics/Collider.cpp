@@ -17,15 +17,6 @@ void Collider::setEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-// Destroying an entity marks only that entity until the end of the frame, so a collider
-// on a child looks up the chain.
-bool Collider::participates() const {
-    if (!enabled_ || world_ == nullptr || !entity().activeInHierarchy()) return false;
-    for (const Entity* e = &entity(); e; e = e->parent())
-        if (e->destroyed()) return false;
-    return true;
-}
-
 void Collider::attached() {
     entity().scene().physics().add(*this);
 }

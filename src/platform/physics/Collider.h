@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Vec3.h"
 #include "platform/physics/ColliderShape.h"
 
@@ -24,6 +25,7 @@ public:
     bool enabled() const { return enabled_; }
     // Disabling leaves every contact: enabled again while still overlapping, it begins anew.
     void setEnabled(bool enabled);
+    // Asked for every collider at every step and query, so it is inline.
     bool participates() const;
 
     // Where the collider lies now, from its entity's world position and scale.
@@ -59,5 +61,14 @@ public:
 
     ColliderShape worldShape() const override;
 };
+
+// Destroying an entity marks only that entity until the end of the frame, so a collider
+// on a child looks up the chain.
+inline bool Collider::participates() const {
+    if (!enabled_ || world_ == nullptr || !entity().activeInHierarchy()) return false;
+    for (const Entity* e = &entity(); e; e = e->parent())
+        if (e->destroyed()) return false;
+    return true;
+}
 
 } // namespace lt

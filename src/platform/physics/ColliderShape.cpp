@@ -26,10 +26,6 @@ bool circleOverlapsBox(const ColliderShape& circle, const ColliderShape& box) {
 
 } // namespace
 
-bool ColliderShape::finite() const {
-    return std::isfinite(x) && std::isfinite(y) && std::isfinite(halfWidth) && std::isfinite(halfHeight);
-}
-
 bool ColliderShape::overlaps(const ColliderShape& other) const {
     if (kind == Kind::Circle && other.kind == Kind::Circle) return circlesOverlap(*this, other);
     if (kind == Kind::Box && other.kind == Kind::Box) return boxesOverlap(*this, other);

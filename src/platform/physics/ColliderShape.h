@@ -2,6 +2,7 @@
 
 #include "platform/physics/Bounds.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace lt {
@@ -25,7 +26,9 @@ struct ColliderShape {
     float radius() const { return halfWidth; }
     Bounds bounds() const { return {x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight}; }
     // NaN or infinite numbers would poison the grid; such a shape takes no part.
-    bool finite() const;
+    bool finite() const {
+        return std::isfinite(x) && std::isfinite(y) && std::isfinite(halfWidth) && std::isfinite(halfHeight);
+    }
     bool overlaps(const ColliderShape& other) const;
 };
 

@@ -1,76 +1,87 @@
 #include "platform/physics/CollisionGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace lt {
 
 namespace {
 
-int cellsAcross(float extent, float cellSize) {
-    float cells = std::floor(extent / cellSize) + 1;
+// assign() sizes a vector exactly, so a grid one cell larger than ever before would
+// allocate again; growing by at least half keeps a wandering crowd from allocating.
+void reserveFor(std::vector<uint32_t>& v, size_t n) {
+    if (v.capacity() < n) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
+}
+
+int cellsAcross(float extent, float perCell) {
+    float cells = extent * perCell + 1;
     return cells < CollisionGrid::maxCellsPerAxis ? static_cast<int>(cells) : CollisionGrid::maxCellsPerAxis;
 }
 
 } // namespace
 
-void CollisionGrid::rebuild(std::span<const Bounds> entries) {
+void CollisionGrid::rebuild(std::span<const Bounds> entries, std::span<const uint8_t> leading) {
+    columns_ = rows_ = 0;
     ranges_.clear();
-    if (entries.empty()) {
-        columns_ = rows_ = 0;
-        cellStart_.assign(1, 0);
-        cellEntries_.clear();
-        return;
-    }
+    cellStart_.assign(1, 0);
+    cellEntries_.clear();
+    if (entries.empty()) return;
     Bounds all = entries.front();
     for (const Bounds& b : entries)
         all = all.merged(b);
     originX_ = all.minX;
     originY_ = all.minY;
-    columns_ = cellsAcross(all.maxX - all.minX, cellSize_);
-    rows_ = cellsAcross(all.maxY - all.minY, cellSize_);
-    for (const Bounds& b : entries)
-        ranges_.push_back({columnOf(b.minX), rowOf(b.minY), columnOf(b.maxX), rowOf(b.maxY)});
-    countEntries();
-    fillCells();
+    perCell_ = 1.0f / cellSize_;
+    columns_ = cellsAcross(all.maxX - all.minX, perCell_);
+    rows_ = cellsAcross(all.maxY - all.minY, perCell_);
+    ranges_.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        ranges_[i] = cellsCovering(entries[i]);
+    countEntries(leading);
+    fillCells(leading);
 }
 
-bool CollisionGrid::ownsPair(int cellIndex, uint32_t a, uint32_t b) const {
-    const CellRange& ra = ranges_[a];
-    const CellRange& rb = ranges_[b];
-    int column = std::max(ra.minColumn, rb.minColumn);
-    int row = std::max(ra.minRow, rb.minRow);
-    return cellIndex == row * columns_ + column;
-}
-
-int CollisionGrid::columnOf(float x) const {
-    float column = std::floor((x - originX_) / cellSize_);
-    return column < static_cast<float>(columns_) ? static_cast<int>(column) : columns_ - 1;
-}
-
-int CollisionGrid::rowOf(float y) const {
-    float row = std::floor((y - originY_) / cellSize_);
-    return row < static_cast<float>(rows_) ? static_cast<int>(row) : rows_ - 1;
-}
-
-void CollisionGrid::countEntries() {
-    cellStart_.assign(static_cast<size_t>(cellCount()) + 1, 0);
-    for (const CellRange& r : ranges_)
+// Counts and cursors are written through plain pointers held in locals: written through
+// the vectors, every store might alias the grid's own fields and force them to be reloaded.
+void CollisionGrid::countEntries(std::span<const uint8_t> leading) {
+    const size_t cells = static_cast<size_t>(cellCount());
+    reserveFor(cellStart_, cells + 1);
+    reserveFor(leadingCount_, cells);
+    cellStart_.assign(cells + 1, 0);
+    leadingCount_.assign(cells, 0);
+    uint32_t* counts = cellStart_.data() + 1;
+    uint32_t* leads = leadingCount_.data();
+    const int columns = columns_;
+    for (size_t entry = 0; entry < ranges_.size(); ++entry) {
+        const CellRange r = ranges_[entry];
+        const uint32_t lead = leading[entry] ? 1 : 0;
         for (int row = r.minRow; row <= r.maxRow; ++row)
-            for (int column = r.minColumn; column <= r.maxColumn; ++column)
-                ++cellStart_[static_cast<size_t>(row * columns_ + column) + 1];
+            for (int column = r.minColumn; column <= r.maxColumn; ++column) {
+                ++counts[row * columns + column];
+                leads[row * columns + column] += lead;
+            }
+    }
     for (size_t i = 1; i < cellStart_.size(); ++i)
         cellStart_[i] += cellStart_[i - 1];
 }
 
-void CollisionGrid::fillCells() {
+void CollisionGrid::fillCells(std::span<const uint8_t> leading) {
+    const size_t cells = static_cast<size_t>(cellCount());
+    reserveFor(cellEntries_, cellStart_.back());
+    reserveFor(leadCursor_, cells);
+    reserveFor(restCursor_, cells);
     cellEntries_.resize(cellStart_.back());
-    cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    leadCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    restCursor_.resize(cells);
+    for (size_t i = 0; i < cells; ++i)
+        restCursor_[i] = cellStart_[i] + leadingCount_[i];
+    uint32_t* out = cellEntries_.data();
+    const int columns = columns_;
     for (uint32_t entry = 0; entry < ranges_.size(); ++entry) {
-        const CellRange& r = ranges_[entry];
+        const CellRange r = ranges_[entry];
+        uint32_t* cursor = leading[entry] ? leadCursor_.data() : restCursor_.data();
         for (int row = r.minRow; row <= r.maxRow; ++row)
             for (int column = r.minColumn; column <= r.maxColumn; ++column)
-                cellEntries_[cellCursor_[static_cast<size_t>(row * columns_ + column)]++] = entry;
+                out[cursor[row * columns + column]++] = entry;
     }
 }
 

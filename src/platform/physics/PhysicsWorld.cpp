@@ -22,8 +22,16 @@ uint32_t layerBit(int layer) {
     return validLayer(layer) ? 1u << layer : 0u;
 }
 
-uint64_t pairKey(uint32_t firstSerial, uint32_t secondSerial) {
-    return (static_cast<uint64_t>(firstSerial) << 32) | secondSerial;
+uint64_t pack(uint32_t first, uint32_t second) {
+    return (static_cast<uint64_t>(first) << 32) | second;
+}
+
+uint32_t firstOf(uint64_t pair) {
+    return static_cast<uint32_t>(pair >> 32);
+}
+
+uint32_t secondOf(uint64_t pair) {
+    return static_cast<uint32_t>(pair);
 }
 
 } // namespace
@@ -111,6 +119,8 @@ void PhysicsWorld::compact() {
 void PhysicsWorld::gatherBodies() {
     bodies_.clear();
     bodyBounds_.clear();
+    isTrigger_.clear();
+    triggerCount_ = 0;
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
         bool rejoined = collider.leftContacts_;
@@ -120,79 +130,123 @@ void PhysicsWorld::gatherBodies() {
         if (!shape.finite()) continue;
         int layer = collider.entity().layer;
         uint32_t collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
-        bodies_.push_back({shape, i, collider.serial_, layerBit(layer), collidesWith, collider.isTrigger,
-                           rejoined, &collider.entity()});
+        triggerCount_ += collider.isTrigger ? 1 : 0;
+        isTrigger_.push_back(collider.isTrigger ? 1 : 0);
+        bodies_.push_back(
+            {shape, i, collider.serial_, layerBit(layer), collidesWith, rejoined, &collider.entity()});
         bodyBounds_.push_back(shape.bounds());
     }
 }
 
-// Only pairs with a trigger matter, so each cell is walked from its triggers: a crowd of
-// plain colliders in one cell costs nothing among themselves.
+// Only pairs with a trigger matter, so each cell is searched from its triggers, which lead
+// its list: a crowd of plain colliders costs nothing among themselves.
 void PhysicsWorld::findContacts() {
     contacts_.clear();
-    grid_.rebuild(bodyBounds_);
+    if (triggerCount_ == 0) return;
+    grid_.rebuild(bodyBounds_, isTrigger_);
+    nearby_.resize(std::max(nearby_.size(), bodies_.size()));
     for (int cell = 0; cell < grid_.cellCount(); ++cell) {
         std::span<const uint32_t> entries = grid_.cell(cell);
-        for (uint32_t a : entries) {
-            if (!bodies_[a].trigger) continue;
-            for (uint32_t b : entries)
-                if (b != a && !(bodies_[b].trigger && b < a)) considerPair(cell, a, b);
-        }
+        for (uint32_t lead = 0; lead < grid_.leadingCount(cell); ++lead)
+            findContactsInCell(cell, entries[lead], entries.subspan(lead + 1));
     }
-    std::sort(contacts_.begin(), contacts_.end(),
-              [](const Contact& l, const Contact& r) { return l.key < r.key; });
+    sortContacts();
 }
 
-void PhysicsWorld::considerPair(int cell, uint32_t a, uint32_t b) {
+// Cells give the contacts in no useful order. Both halves of a pair are body indices, so
+// two counting passes, by the later body and then (stably) by the earlier, sort them in
+// time linear in contacts and bodies.
+void PhysicsWorld::sortContacts() {
+    countingPass(contacts_, sortScratch_, secondOf);
+    countingPass(sortScratch_, contacts_, firstOf);
+}
+
+void PhysicsWorld::countingPass(const std::vector<BodyPair>& from, std::vector<BodyPair>& to,
+                                uint32_t (*bodyOf)(uint64_t)) {
+    if (sortCounts_.capacity() <= bodies_.size()) sortCounts_.reserve(2 * bodies_.size() + 1);
+    sortCounts_.assign(bodies_.size() + 1, 0);
+    for (BodyPair pair : from)
+        ++sortCounts_[bodyOf(pair) + 1];
+    for (size_t i = 1; i < sortCounts_.size(); ++i)
+        sortCounts_[i] += sortCounts_[i - 1];
+    to.resize(from.size());
+    for (BodyPair pair : from)
+        to[sortCounts_[bodyOf(pair)]++] = pair;
+}
+
+// others: the triggers after this one in the cell, then its plain colliders. The bounds
+// test runs without a branch: each hit is written down and the pointer moves on only for a
+// hit, because in a crowd the outcome is a coin toss for the branch predictor.
+void PhysicsWorld::findContactsInCell(int cell, uint32_t trigger, std::span<const uint32_t> others) {
+    const Bounds reach = bodyBounds_[trigger];
+    const Bounds* bounds = bodyBounds_.data();
+    uint32_t* hits = nearby_.data();
+    size_t count = 0;
+    for (uint32_t other : others) {
+        hits[count] = other;
+        count += reach.overlaps(bounds[other]);
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (grid_.ownsPair(cell, trigger, hits[i])) addContactIfTouching(trigger, hits[i]);
+}
+
+void PhysicsWorld::addContactIfTouching(uint32_t a, uint32_t b) {
     const Body& bodyA = bodies_[a];
     const Body& bodyB = bodies_[b];
     if (!(bodyA.collidesWith & bodyB.layerBit) || bodyA.owner == bodyB.owner) return;
-    if (!bodyBounds_[a].overlaps(bodyBounds_[b]) || !grid_.ownsPair(cell, a, b)) return;
     if (!bodyA.shape.overlaps(bodyB.shape)) return;
-    const Body& first = a < b ? bodyA : bodyB;
-    const Body& second = a < b ? bodyB : bodyA;
-    contacts_.push_back({pairKey(first.serial, second.serial), first.collider, second.collider,
-                         first.rejoined || second.rejoined});
+    contacts_.push_back(a < b ? pack(a, b) : pack(b, a));
+}
+
+// Serials grow with registration, as body indices do, so serial keys keep the contacts' order.
+uint64_t PhysicsWorld::serialKey(BodyPair pair) const {
+    return pack(bodies_[firstOf(pair)].serial, bodies_[secondOf(pair)].serial);
 }
 
 void PhysicsWorld::collectBegins() {
     begins_.clear();
     auto before = previous_.begin();
-    for (const Contact& contact : contacts_) {
-        before = std::lower_bound(before, previous_.end(), contact.key);
-        bool wasTouching = before != previous_.end() && *before == contact.key;
-        if (!wasTouching || contact.rejoined) begins_.push_back(contact);
+    for (BodyPair contact : contacts_) {
+        uint64_t key = serialKey(contact);
+        before = std::lower_bound(before, previous_.end(), key);
+        bool wasTouching = before != previous_.end() && *before == key;
+        bool rejoined = bodies_[firstOf(contact)].rejoined || bodies_[secondOf(contact)].rejoined;
+        if (!wasTouching || rejoined) begins_.push_back(contact);
     }
 }
 
 void PhysicsWorld::dispatchBegins() {
     dispatching_ = true;
-    for (const Contact& contact : begins_) {
-        deliver(contact.first, contact.second);
-        deliver(contact.second, contact.first);
+    for (BodyPair contact : begins_) {
+        const Body& first = bodies_[firstOf(contact)];
+        const Body& second = bodies_[secondOf(contact)];
+        deliver(first, second);
+        deliver(second, first);
     }
     dispatching_ = false;
 }
 
-void PhysicsWorld::deliver(uint32_t self, uint32_t other) {
+void PhysicsWorld::deliver(const Body& self, const Body& other) {
     if (!live(self) || !live(other)) return;
-    Entity& otherEntity = colliders_[other]->entity();
+    Entity& otherEntity = colliders_[other.collider]->entity();
     listeners_.clear();
-    colliders_[self]->entity().getComponents<Behaviour>(listeners_);
+    colliders_[self.collider]->entity().getComponents<Behaviour>(listeners_);
     for (Behaviour* listener : listeners_)
         if (listener->isActiveAndEnabled()) listener->onTrigger(otherEntity);
 }
 
 // A collider that stopped taking part during the dispatch has left its contacts, so
-// it begins them again if it comes back while still overlapping.
+// it begins them again if it comes back while still overlapping. Without a dispatch no
+// hook ran, and every body still takes part as it did when gathered.
 void PhysicsWorld::keepLiveContacts() {
     previous_.clear();
-    for (const Contact& contact : contacts_)
-        if (live(contact.first) && live(contact.second)) previous_.push_back(contact.key);
+    for (BodyPair contact : contacts_)
+        if (begins_.empty() || (live(bodies_[firstOf(contact)]) && live(bodies_[secondOf(contact)])))
+            previous_.push_back(serialKey(contact));
 }
 
-bool PhysicsWorld::live(uint32_t colliderIndex) const {
-    const Collider* collider = colliders_[colliderIndex];
+bool PhysicsWorld::live(const Body& body) const {
+    const Collider* collider = colliders_[body.collider];
     return collider && collider->participates();
 }
 

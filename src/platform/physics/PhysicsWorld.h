@@ -6,6 +6,7 @@
 #include "platform/physics/CollisionGrid.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace lt {
@@ -16,11 +17,14 @@ class Entity;
 
 // Trigger contacts and overlap queries over every enabled collider of the scene.
 // Everything is walked in registration order, so contacts and query results come out
-// the same way on every run. Once warm, a step and a query allocate nothing.
+// the same way on every run. Buffers are kept from step to step: once they have grown to
+// the largest crowd seen, a step and a query allocate nothing. Registration numbers are
+// 32 bits: four billion colliders joining in one run would wrap them.
 class PhysicsWorld {
 public:
-    // Enemies are 0.3 to 0.6 units across on a field of about 6 by 11.
-    static constexpr float defaultCellSize = 1.0f;
+    // Enemies are 0.3 to 0.6 units across on a field of about 6 by 11: most fit in one to
+    // four cells, and a cell holds few of them. Measured best between 0.75 and 1.
+    static constexpr float defaultCellSize = 0.75f;
 
     PhysicsWorld();
     ~PhysicsWorld();
@@ -62,26 +66,27 @@ private:
         uint32_t serial;   // the collider's registration number
         uint32_t layerBit; // 1 << layer
         uint32_t collidesWith;
-        bool trigger;
         bool rejoined;       // left all contacts since the last step
         const Entity* owner; // colliders of one entity never touch each other
     };
-    // Two overlapping colliders, the earlier registered first.
-    struct Contact {
-        uint64_t key;           // both serials: orders contacts by registration and names them across steps
-        uint32_t first, second; // indices into colliders_
-        bool rejoined;          // a side left all contacts since the last step
-    };
+    // A pair of overlapping bodies packed as (earlier << 32 | later), so that sorting the
+    // numbers sorts the pairs by registration order.
+    using BodyPair = uint64_t;
 
     void compact();
     void gatherBodies();
     void findContacts();
-    void considerPair(int cell, uint32_t a, uint32_t b);
+    void findContactsInCell(int cell, uint32_t trigger, std::span<const uint32_t> others);
+    void addContactIfTouching(uint32_t a, uint32_t b);
+    void sortContacts();
+    void countingPass(const std::vector<BodyPair>& from, std::vector<BodyPair>& to,
+                      uint32_t (*bodyOf)(uint64_t));
+    uint64_t serialKey(BodyPair pair) const;
     void collectBegins();
     void dispatchBegins();
-    void deliver(uint32_t self, uint32_t other);
+    void deliver(const Body& self, const Body& other);
     void keepLiveContacts();
-    bool live(uint32_t colliderIndex) const;
+    bool live(const Body& body) const;
 
     std::vector<Collider*> colliders_; // registration order; null where removed until compacted
     size_t colliderCount_ = 0;
@@ -93,9 +98,14 @@ private:
     CollisionGrid grid_;
     std::vector<Body> bodies_;
     std::vector<Bounds> bodyBounds_;
-    std::vector<Contact> contacts_;     // this step's overlapping pairs, by key
-    std::vector<Contact> begins_;       // of those, the ones that were not overlapping before
-    std::vector<uint64_t> previous_;    // keys of the pairs overlapping after the last step, sorted
+    std::vector<uint8_t> isTrigger_; // per body: whether it leads the grid's cell lists
+    size_t triggerCount_ = 0;
+    std::vector<uint32_t> nearby_;   // bodies of a cell whose bounds meet a trigger's, reused
+    std::vector<BodyPair> contacts_; // this step's overlapping pairs, sorted
+    std::vector<BodyPair> sortScratch_;
+    std::vector<uint32_t> sortCounts_;
+    std::vector<BodyPair> begins_;      // of those, the ones that were not overlapping before
+    std::vector<uint64_t> previous_;    // serial pairs overlapping after the last step, sorted
     std::vector<Behaviour*> listeners_; // reused for each side's behaviours
 };
 

@@ -13,7 +13,7 @@ namespace lt {
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
 public:
     std::string sprite; // a name in assets/sprites/manifest.json
-    Vec2 size{};        // world units; zero means the sprite's natural size (canvas px / pixels per unit)
+    Vec2 size{};        // world units; zero: the manifest size over its pixelsPerWorldUnit
     Color color{};      // multiplies the sprite, alpha included
     bool flipX = false;
     bool flipY = false;

@@ -79,12 +79,30 @@ void SdlCanvas::image(SDL_Texture* texture, const CanvasRect& area, Color color,
 void SdlCanvas::imagePart(SDL_Texture* texture, const CanvasRect& part, const CanvasRect& area, Color color) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    SDL_Rect src{static_cast<int>(part.x * w), static_cast<int>(part.y * h),
-                 static_cast<int>(std::ceil(part.w * w)), static_cast<int>(std::ceil(part.h * h))};
+    // Edges rounded the same way on both sides, so neighbouring parts share their seams.
+    int left = static_cast<int>(std::lround(part.x * w)), top = static_cast<int>(std::lround(part.y * h));
+    int right = static_cast<int>(std::lround(part.right() * w)),
+        bottom = static_cast<int>(std::lround(part.bottom() * h));
+    SDL_Rect src{left, top, right - left, bottom - top};
     if (src.w <= 0 || src.h <= 0) return;
     tint(texture, color);
     SDL_FRect dst = lt::toSdl(area);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+void SdlCanvas::sliced(SDL_Texture* texture, const CanvasRect& area, float border, Vec2 textureBorder,
+                       Color color) {
+    float b = std::min({border, area.w / 2, area.h / 2});
+    const float xs[] = {area.x, area.x + b, area.right() - b, area.right()};
+    const float ys[] = {area.y, area.y + b, area.bottom() - b, area.bottom()};
+    const float us[] = {0, textureBorder.x, 1 - textureBorder.x, 1};
+    const float vs[] = {0, textureBorder.y, 1 - textureBorder.y, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            CanvasRect part{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+            CanvasRect to{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (to.w > 0 && to.h > 0) imagePart(texture, part, to, color);
+        }
 }
 
 void SdlCanvas::fan(SDL_Texture* texture, const std::vector<Vec2>& points, const CanvasRect& uvArea,

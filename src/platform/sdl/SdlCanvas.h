@@ -35,6 +35,9 @@ public:
     void image(SDL_Texture* texture, const CanvasRect& area, Color color) { image(texture, area, color, {}); }
     // Draws the part of the texture given as fractions of its size.
     void imagePart(SDL_Texture* texture, const CanvasRect& part, const CanvasRect& area, Color color);
+    // A nine-part image: corners keep their size (border canvas pixels, the given fraction
+    // of the texture), edges stretch one way and the middle both.
+    void sliced(SDL_Texture* texture, const CanvasRect& area, float border, Vec2 textureBorder, Color color);
     // A triangle fan; texture coordinates come from where each point lies in uvArea.
     void fan(SDL_Texture* texture, const std::vector<Vec2>& points, const CanvasRect& uvArea, Color color);
 

@@ -2,8 +2,6 @@
 
 #include "platform/core/Log.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 
 namespace lt {
@@ -16,9 +14,9 @@ const char* familyFor(TextScript script) {
 
 } // namespace
 
-SdlFonts::SdlFonts() {
+SdlFonts::SdlFonts() : config_(FcInitLoadConfigAndFonts()) {
     for (TextScript script : {TextScript::Latin, TextScript::Han, TextScript::Japanese, TextScript::Hangul}) {
-        faces_[script] = findFace(familyFor(script), fontLanguage(script));
+        faces_[script] = findFace(config_.get(), familyFor(script), fontLanguage(script));
         if (faces_[script].file.empty())
             Log::error(std::string("no font found for ") + familyFor(script) + "; its texts are not drawn");
     }
@@ -27,17 +25,17 @@ SdlFonts::SdlFonts() {
     shapes_ = major > 0 || minor > 0;
 }
 
-SdlFonts::Face SdlFonts::findFace(const char* family, const char* language) {
+SdlFonts::Face SdlFonts::findFace(FcConfig* config, const char* family, const char* language) {
     Face face;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcLangSet* languages = FcLangSetCreate();
     FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(language));
     FcPatternAddLangSet(pattern, FC_LANG, languages);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    if (FcPattern* match = config ? FcFontMatch(config, pattern, &result) : nullptr) {
         FcChar8* file = nullptr;
         int index = 0;
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)

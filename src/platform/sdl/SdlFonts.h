@@ -3,7 +3,10 @@
 #include "platform/render/TextScript.h"
 #include "platform/sdl/SdlHandles.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -26,9 +29,14 @@ public:
     const Face& face(TextScript script) const { return faces_.at(script); }
     bool shapes() const { return shapes_; }
 
-    static Face findFace(const char* family, const char* language);
+    static Face findFace(FcConfig* config, const char* family, const char* language);
 
 private:
+    struct ConfigDeleter {
+        void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+    };
+    // Our own fontconfig set-up, freed with us, rather than the process-wide one that never is.
+    std::unique_ptr<FcConfig, ConfigDeleter> config_;
     std::map<TextScript, Face> faces_;
     std::map<std::pair<TextScript, int>, FontPtr> open_;
     bool shapes_ = false;

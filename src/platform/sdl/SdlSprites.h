@@ -19,6 +19,7 @@ public:
     SdlSprites(SDL_Renderer* renderer, SpriteManifest manifest, size_t capacity = defaultCapacity);
 
     const SpriteManifest::Sprite* find(const std::string& name) const { return manifest_.find(name); }
+    float pixelsPerWorldUnit() const { return manifest_.pixelsPerWorldUnit(); }
     // The sprite for drawing at about the given size in output pixels; null when it
     // cannot be loaded, which is logged once per sprite.
     SDL_Texture* texture(const std::string& name, float pixelWidth, float pixelHeight);

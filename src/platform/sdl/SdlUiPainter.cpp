@@ -54,9 +54,13 @@ void SdlUiPainter::image(const UiTree::Node& node, const UiImage& image) {
     const SpriteManifest::Sprite* info = image.sprite.empty() ? nullptr : sprites_.find(image.sprite);
     CanvasRect area =
         image.preserveAspect && info ? ImageFill::fitAspect(node.bounds, info->size) : node.bounds;
+    bool sliced = info && info->slice > 0 && image.fill != UiImage::Fill::Radial;
+    // A sliced sprite is rasterised at its own size, so its corners stay as drawn.
+    Vec2 raster = sliced ? info->size * node.scale : Vec2{area.w, area.h};
     float density = canvas_.density();
-    SDL_Texture* texture =
-        image.sprite.empty() ? nullptr : sprites_.texture(image.sprite, area.w * density, area.h * density);
+    SDL_Texture* texture = image.sprite.empty()
+                               ? nullptr
+                               : sprites_.texture(image.sprite, raster.x * density, raster.y * density);
     if (!texture && !image.sprite.empty()) return;
     if (image.fill == UiImage::Fill::Radial) {
         canvas_.fan(texture, ImageFill::radialFan(area, image.fillAmount, image.fillReversed), area, color);
@@ -66,10 +70,22 @@ void SdlUiPainter::image(const UiTree::Node& node, const UiImage& image) {
     if (part.w <= 0 || part.h <= 0) return;
     if (!texture)
         canvas_.fill(part, color);
+    else if (sliced)
+        slicedImage(node, *info, texture, area, part, color);
     else if (part == area)
         canvas_.image(texture, area, color);
     else
         canvas_.imagePart(texture, fractionOf(part, area), part, color);
+}
+
+// A sliced bar that is partly filled shows its whole shape cut off at the fill.
+void SdlUiPainter::slicedImage(const UiTree::Node& node, const SpriteManifest::Sprite& sprite,
+                               SDL_Texture* texture, const CanvasRect& area, const CanvasRect& part,
+                               Color color) {
+    if (part != area) canvas_.setClip(node.clip.intersection(part));
+    canvas_.sliced(texture, area, sprite.slice * node.scale,
+                   {sprite.slice / sprite.size.x, sprite.slice / sprite.size.y}, color);
+    if (part != area) canvas_.setClip(node.clip);
 }
 
 void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {

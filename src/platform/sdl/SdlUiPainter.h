@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/core/Color.h"
+#include "platform/render/SpriteManifest.h"
 #include "platform/ui/UiTree.h"
+
+#include <SDL.h>
 
 namespace lt {
 
@@ -22,6 +26,8 @@ public:
 
 private:
     void image(const UiTree::Node& node, const UiImage& image);
+    void slicedImage(const UiTree::Node& node, const SpriteManifest::Sprite& sprite, SDL_Texture* texture,
+                     const CanvasRect& area, const CanvasRect& part, Color color);
     void text(const UiTree::Node& node, const UiText& text);
 
     SdlCanvas& canvas_;

@@ -18,6 +18,8 @@ bool headlessDriver() {
 }
 
 RendererPtr createRenderer(SDL_Window* window, bool vsync) {
+    // Without a display the frame stays in memory: no GL library is loaded to hold it.
+    if (headlessDriver()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!headlessDriver()) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, flags))

@@ -44,7 +44,9 @@ void SdlWorldPainter::sprite(const SpriteRenderer& sprite, const Camera& camera)
     Vec2 pivot = info ? info->pivot : Vec2{0.5f, 0.5f};
     const Entity& entity = sprite.entity();
     Vec3 scale = entity.lossyScale();
-    Vec2 base = sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size * camera.pixelsPerUnit() : natural;
+    Vec2 worldSize =
+        sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size : natural * (1 / sprites_.pixelsPerWorldUnit());
+    Vec2 base = worldSize * camera.pixelsPerUnit();
     float w = base.x * std::abs(scale.x), h = base.y * std::abs(scale.y);
     Vec2 at = camera.worldToCanvas(entity.position());
     CanvasRect area{at.x - pivot.x * w, at.y - pivot.y * h, w, h};

@@ -5,9 +5,9 @@
 namespace lt {
 namespace {
 
-class ColliderShapeOnEntity : public PhysicsScene {};
+class ColliderOnEntity : public PhysicsScene {};
 
-TEST_F(ColliderShapeOnEntity, BoxScalesWithTheEntityAndItsParents) {
+TEST_F(ColliderOnEntity, BoxScalesWithTheEntityAndItsParents) {
     Entity& parent = scene.createEntity("parent");
     parent.setLocalScale({2, 2, 1});
     Entity& enemy = box("enemy", {0, 0}, {0.5f, 0.25f, 0});
@@ -22,7 +22,7 @@ TEST_F(ColliderShapeOnEntity, BoxScalesWithTheEntityAndItsParents) {
     EXPECT_FLOAT_EQ(shape.halfHeight, 0.75f); // 0.25 * 3 * 2 / 2
 }
 
-TEST_F(ColliderShapeOnEntity, CircleTakesTheLargerScale) {
+TEST_F(ColliderOnEntity, CircleTakesTheLargerScale) {
     Entity& fireball = circle("fireball", {3, -1}, 0.25f);
     fireball.setLocalScale({0.5f, -4, 1});
     ColliderShape shape = colliderOf(fireball).worldShape();
@@ -31,7 +31,7 @@ TEST_F(ColliderShapeOnEntity, CircleTakesTheLargerScale) {
     EXPECT_FLOAT_EQ(shape.x, 3);
 }
 
-TEST_F(ColliderShapeOnEntity, OffsetIsInTheEntitysAxes) {
+TEST_F(ColliderOnEntity, OffsetIsInTheEntitysAxes) {
     Entity& enemy = box("enemy", {1, 1});
     enemy.setLocalScale({-2, 1, 1});
     colliderOf(enemy).offset = {0.5f, 0.25f, 0};
@@ -40,12 +40,12 @@ TEST_F(ColliderShapeOnEntity, OffsetIsInTheEntitysAxes) {
     EXPECT_FLOAT_EQ(shape.y, 1.25f);
 }
 
-TEST_F(ColliderShapeOnEntity, NegativeRadiusIsAPoint) {
+TEST_F(ColliderOnEntity, NegativeRadiusIsAPoint) {
     Entity& odd = circle("odd", {0, 0}, -1);
     EXPECT_FLOAT_EQ(colliderOf(odd).worldShape().radius(), 0);
 }
 
-TEST_F(ColliderShapeOnEntity, ParticipatesOnlyWhileEnabledActiveAndAlive) {
+TEST_F(ColliderOnEntity, ParticipatesOnlyWhileEnabledActiveAndAlive) {
     Entity& enemy = box("enemy", {0, 0});
     Collider& collider = colliderOf(enemy);
     EXPECT_TRUE(collider.participates());
@@ -60,8 +60,7 @@ TEST_F(ColliderShapeOnEntity, ParticipatesOnlyWhileEnabledActiveAndAlive) {
     EXPECT_FALSE(collider.participates());
 }
 
-TEST(ColliderCopy, KeepsSettingsButNotTheWorld) {
-    Scene scene{Services{}};
+TEST_F(ColliderOnEntity, CopyKeepsSettingsButNotTheWorld) {
     Entity& original = scene.createEntity("original");
     auto& circleCollider = original.addComponent<CircleCollider>();
     circleCollider.radius = 0.3f;

@@ -3,8 +3,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/physics/Collider.h"
-#include "platform/services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ public:
 // The smallest scene for contacts: named entities with one collider and a recorder each.
 class PhysicsScene : public ::testing::Test {
 protected:
-    Scene scene{Services{}};
+    HeadlessPlatform platform;
+    Scene scene{platform.services()};
     std::vector<std::string> log;
 
     Entity& circle(const std::string& name, Vec3 at, float radius = 0.1f, bool trigger = true) {

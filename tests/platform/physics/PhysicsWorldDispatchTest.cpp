@@ -23,6 +23,12 @@ const Withdrawal withdrawals[] = {
          holder.setActive(false);
      }},
     {"EntityDestroyed", [](Scene& s, Entity& e) { s.destroy(&e); }},
+    {"ParentDestroyed",
+     [](Scene& s, Entity& e) {
+         Entity& holder = s.createEntity("holder");
+         e.setParent(&holder);
+         s.destroy(&holder);
+     }},
 };
 
 class PhysicsWorldWithdrawn : public PhysicsScene, public ::testing::WithParamInterface<Withdrawal> {};

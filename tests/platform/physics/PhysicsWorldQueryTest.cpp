@@ -91,6 +91,17 @@ TEST_F(PhysicsWorldQuery, OrderIsRegistrationOrder) {
     EXPECT_EQ(query({0, 0}, 3), (Names{"far", "near", "middle"}));
 }
 
+TEST_F(PhysicsWorldQuery, OrderSurvivesRemovals) {
+    box("a", {0, 0});
+    Entity& b = box("b", {0, 0});
+    box("c", {0, 0});
+    scene.destroy(&b);
+    scene.step();
+    box("d", {0, 0});
+    scene.step();
+    EXPECT_EQ(query({0, 0}, 1), (Names{"a", "c", "d"}));
+}
+
 TEST_F(PhysicsWorldQuery, ClearsTheCallersListAndSeesMovesAtOnce) {
     Entity& enemy = box("enemy", {5, 5});
     found.push_back(nullptr);

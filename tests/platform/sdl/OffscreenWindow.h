@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/SpriteManifest.h"
+#include "platform/sdl/HeadlessDrivers.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace lt {
@@ -21,6 +23,7 @@ class OffscreenWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
+        useHeadlessDrivers();
         libraries = SdlLibraries::start(error);
         ASSERT_TRUE(libraries) << error;
         window = SdlWindow::open(windowOptions(), error);
@@ -32,6 +35,11 @@ protected:
         addSprite("red", "#ff0000", 50, 50);
         addSprite("blue", "#0000ff", 50, 50);
         addSprite("white", "#ffffff", 40, 20);
+        // A 40 px frame: a 10 px red border round a white middle, sliced at the border.
+        addSvg("frame",
+               "<rect width=\"40\" height=\"40\" fill=\"#ff0000\"/><rect x=\"10\" y=\"10\" width=\"20\" "
+               "height=\"20\" fill=\"#ffffff\"/>",
+               40, 40, 10);
         renderer = std::make_unique<SdlRenderer>(window->renderer(), manifest);
         renderer->background = {0, 0, 0, 1};
     }
@@ -44,10 +52,18 @@ protected:
     virtual SdlWindow::Options windowOptions() const { return {"test", 720, 1280, false}; }
 
     void addSprite(const std::string& name, const std::string& colour, int w, int h) {
-        std::ofstream(folder / (name + ".svg"))
-            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
-            << "\"><rect width=\"" << w << "\" height=\"" << h << "\" fill=\"" << colour << "\"/></svg>";
-        manifest.add(name, {folder / (name + ".svg"), {float(w), float(h)}});
+        std::ostringstream shape;
+        shape << "<rect width=\"" << w << "\" height=\"" << h << "\" fill=\"" << colour << "\"/>";
+        addSvg(name, shape.str(), w, h);
+    }
+    void addSvg(const std::string& name, const std::string& shapes, int w, int h, float slice = 0) {
+        std::ofstream(folder / (name + ".svg")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w
+                                                << "\" height=\"" << h << "\">" << shapes << "</svg>";
+        SpriteManifest::Sprite sprite;
+        sprite.file = folder / (name + ".svg");
+        sprite.size = {float(w), float(h)};
+        sprite.slice = slice;
+        manifest.add(name, sprite);
     }
 
     // Draws the scene, writes it as a PNG and reads the PNG back.

@@ -1,11 +1,15 @@
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/HeadlessDrivers.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
 #include "platform/services/AppInfo.h"
+#include "platform/services/Input.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace lt {
 namespace {
@@ -32,17 +36,31 @@ public:
     void onApplicationQuit() override { quitHeard = true; }
 };
 
+// Remembers where the first press of the pointer landed, then asks to quit.
+class PressRecorder : public BehaviourOf<PressRecorder> {
+public:
+    std::optional<Vec3> pressedAt;
+    void onUpdate() override {
+        const Input& input = *scene().services().input;
+        if (!input.pointerPressed()) return;
+        pressedAt = input.pointer();
+        scene().services().app->quit();
+    }
+};
+
 class SdlAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
         SdlApp::Options options;
         options.window.vsync = false;
+        useHeadlessDrivers();
         app = SdlApp::create(std::move(options), error);
         ASSERT_TRUE(app) << error;
         Services services;
         services.app = &info;
         services.audio = &app->audio();
+        services.input = &input;
         scene = std::make_unique<Scene>(services);
     }
     void TearDown() override {
@@ -50,6 +68,7 @@ protected:
         app.reset();
     }
     QuietAppInfo info;
+    Input input;
     std::unique_ptr<SdlApp> app;
     std::unique_ptr<Scene> scene;
 };
@@ -70,6 +89,21 @@ TEST_F(SdlAppTest, ClosingTheWindowEndsTheRun) {
     app->run(*scene);
     EXPECT_TRUE(quitter.quitHeard);
     EXPECT_LE(quitter.frames, SdlApp::maxFramesPerRender);
+}
+
+TEST_F(SdlAppTest, AClickInTheWindowReachesTheGameInCanvasPixels) {
+    PressRecorder& recorder = scene->createEntity("recorder").addComponent<PressRecorder>();
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(app->window().window());
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 225; // the middle of the 450x800 window
+    press.button.y = 200;
+    SDL_PushEvent(&press);
+    app->run(*scene);
+    ASSERT_TRUE(recorder.pressedAt);
+    EXPECT_NEAR(recorder.pressedAt->x, 360, 1);
+    EXPECT_NEAR(recorder.pressedAt->y, 320, 1);
 }
 
 TEST_F(SdlAppTest, ScreenshotsShowTheWindowsCanvasAtItsPixelSize) {

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/HeadlessDrivers.h"
 
 #include "platform/sdl/SdlLibraries.h"
 
@@ -38,6 +39,7 @@ class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
+        useHeadlessDrivers();
         libraries = SdlLibraries::start(error);
         ASSERT_TRUE(libraries) << error;
         ASSERT_TRUE(libraries->soundOpen()) << "the dummy audio driver should open";

@@ -58,6 +58,13 @@ TEST_F(SdlRendererTest, ASpriteLandsWhereTheCameraPutsIt) {
     EXPECT_TRUE(near(pixel(360, 640), black));
 }
 
+TEST_F(SdlRendererTest, ASpriteWithoutASizeTakesItsManifestPixelsOverPixelsPerWorldUnit) {
+    sprite("red", {0, 0}, {}); // 50 px at 100 a unit: half a unit, 64 canvas pixels
+    ASSERT_TRUE(shoot(scene, "natural.png"));
+    EXPECT_TRUE(near(pixel(360 + 30, 640), red));
+    EXPECT_TRUE(near(pixel(360 + 34, 640), black));
+}
+
 TEST_F(SdlRendererTest, HigherSortingOrderDrawsInFrontWhateverTheCreationOrder) {
     sprite("red", {0, 0}, {1, 1}, 2);
     SpriteRenderer& back = sprite("blue", {0, 0}, {2, 2}, 1);
@@ -100,6 +107,23 @@ TEST_F(SdlRendererTest, BarsShowTheirFillAmount) {
     EXPECT_TRUE(near(pixel(250, 350), white)); // the top-right quarter of the countdown
     EXPECT_TRUE(near(pixel(150, 350), black));
     EXPECT_TRUE(near(pixel(250, 450), black));
+}
+
+TEST_F(SdlRendererTest, SlicedSpritesKeepTheirBorderWhenStretched) {
+    widget("wide", {100, 100, 300, 100}).addComponent<UiImage>().sprite = "frame";
+    Entity& bar = widget("bar", {100, 300, 300, 100});
+    auto& fill = bar.addComponent<UiImage>();
+    fill.sprite = "frame";
+    fill.fill = UiImage::Fill::Horizontal;
+    fill.fillAmount = 0.5f;
+    ASSERT_TRUE(shoot(scene, "sliced.png"));
+    EXPECT_TRUE(near(pixel(105, 150), red));
+    EXPECT_TRUE(near(pixel(115, 150), white)); // stretched whole, the border would be 75 px wide
+    EXPECT_TRUE(near(pixel(395, 150), red));
+    EXPECT_TRUE(near(pixel(250, 105), red));
+    EXPECT_TRUE(near(pixel(240, 350), white)); // a half-filled bar is the whole shape cut off at the fill
+    EXPECT_TRUE(near(pixel(260, 350), black));
+    EXPECT_TRUE(near(pixel(105, 350), red));
 }
 
 TEST_F(SdlRendererTest, ListsClipTheirRows) {

@@ -1,0 +1,118 @@
+#include "views/ResultView.h"
+
+#include "battle/EnemyGenerator.h"
+#include "game/GameManager.h"
+#include "game/WaveControl.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Preferences.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
+#include "views/NumberFormat.h"
+#include "views/TextFormat.h"
+#include "views/UIManager.h"
+#include "views/ViewWidgets.h"
+
+namespace {
+
+// The record of the world being played; none when the generator holds no such world.
+const EnemyInWorld* CurrentWorld(const GameManager& game) {
+    const auto* generator = dynamic_cast<const EnemyGenerator*>(game.enemyGenerator);
+    if (!generator || game.currentWorld < 0) return nullptr;
+    const auto world = static_cast<size_t>(game.currentWorld);
+    return world < generator->levelData.size() ? &generator->levelData[world] : nullptr;
+}
+
+} // namespace
+
+void ResultView::ShowView() {
+    BaseView::ShowView();
+    InitView();
+}
+
+void ResultView::InitView() {
+    GameManager& game = *GameManager::instance;
+    const int32_t wave = game.enemyGenerator->CurrentWave();
+    ShowWaveProgress(wave);
+    ShowTexts(KeepBestWave(wave));
+    game.CalBonusReward();
+    goldValueTxt->text = FormatNumber(game.goldInGame);
+    gemValueTxt->text = FormatNumber(game.gemsInGame);
+    if (game.currentState == GameManager::GAME_STATE::WIN) {
+        game.AdvanceWorld();
+        scene().services().prefs->setInt("World", game.currentWorld);
+    }
+    startRoutine(ShowAds());
+}
+
+void ResultView::ShowWaveProgress(int32_t wave) {
+    const GameManager& game = *GameManager::instance;
+    const EnemyInWorld* world = CurrentWorld(game);
+    const auto waves = static_cast<int32_t>(world ? world->listEnemyWave.size() : 0);
+    waveProgressTxt->text = FormatNumber(wave) + "/" + FormatNumber(waves);
+    // A world without waves shows an empty bar rather than a division by zero.
+    waveProgressSlider->setValue(waves > 0 ? static_cast<float>(wave) / static_cast<float>(waves) : 0.0f);
+    worldIDxt->text = FormatNumber(world ? world->worldID : game.currentWorld);
+}
+
+int32_t ResultView::KeepBestWave(int32_t wave) {
+    lt::Preferences& prefs = *scene().services().prefs;
+    int32_t best = prefs.getInt("BestWave");
+    if (wave >= best) {
+        prefs.setInt("BestWave", wave);
+        best = wave;
+    }
+    GameManager::instance->bestWave = best;
+    return best;
+}
+
+void ResultView::ShowTexts(int32_t bestWave) {
+    finishTxt->text = Localized("LAB_FINISH");
+    bestWaveTxt->text = FormatText(Localized("GAME_OVER_BEST_WAVE"), {FormatNumber(bestWave)});
+    const std::string claim = Localized("GO_CLAIM_REWARD");
+    receiveRewardTxt->text = claim;
+    receivex2RewardTxt->text = "X2 " + claim;
+}
+
+bool ResultView::RunEnded() const {
+    const GameManager::GAME_STATE state = GameManager::instance->currentState;
+    return state == GameManager::GAME_STATE::GAME_OVER || state == GameManager::GAME_STATE::WIN;
+}
+
+void ResultView::Claim() {
+    if (!RunEnded()) return;
+    GameManager& game = *GameManager::instance;
+    game.GetRWGameOver();
+    game.BackToHome();
+}
+
+void ResultView::ClaimX2() {
+    if (RunEnded()) ui().ads->ShowRewardedAd(REWARD_TYPE::X2GOLD_GAME_OVER);
+}
+
+void ResultView::ClaimX2CB() {
+    if (!RunEnded()) return;
+    GameManager& game = *GameManager::instance;
+    game.GetRWGameOverX2();
+    game.BackToHome();
+}
+
+lt::Routine ResultView::ShowAds() {
+    co_await wait(interstitialDelay);
+    ui().ads->ShowInterstital();
+}
+
+void ResultView::BindWidgets(ViewWidgets& widgets) {
+    BaseView::BindWidgets(widgets);
+    finishTxt = BindText(widgets, "finishTxt");
+    bestWaveTxt = BindText(widgets, "bestWaveTxt");
+    receiveRewardTxt = BindText(widgets, "receiveRewardTxt");
+    receivex2RewardTxt = BindText(widgets, "receivex2RewardTxt");
+    goldValueTxt = BindText(widgets, "goldValueTxt");
+    gemValueTxt = BindText(widgets, "gemValueTxt");
+    worldIDxt = BindText(widgets, "worldIDxt");
+    waveProgressTxt = BindText(widgets, "waveProgressTxt");
+    waveProgressSlider = widgets.slider("waveProgressSlider");
+    BindOperation(widgets, "Claim", [this] { Claim(); });
+    BindOperation(widgets, "ClaimX2", [this] { ClaimX2(); });
+    BindOperation(widgets, "ClaimX2CB", [this] { ClaimX2CB(); });
+}

@@ -1,0 +1,120 @@
+#include "views/AudioManager.h"
+
+#include "game/ContentError.h"
+#include "platform/core/Scene.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "views/AudioSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path sounds = std::filesystem::path(LT_ASSETS_DIR) / "sounds";
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    AudioManager& make(const char* name) {
+        auto& audio = scene.createEntity(name).addComponent<AudioManager>();
+        return audio;
+    }
+    AudioSetup shipped() const {
+        return AudioSetup::Load(std::filesystem::path(LT_ASSETS_DIR) / "layout" / "audio_manager.json",
+                                sounds);
+    }
+
+    lt::HeadlessPlatform platform;
+    lt::Scene scene{platform.services()};
+};
+
+TEST_F(AudioManagerTest, ASecondHolderRemovesItsOwnEntity) {
+    AudioManager& first = make("first");
+    AudioManager& second = make("second");
+    EXPECT_EQ(AudioManager::instance, &first);
+    EXPECT_TRUE(second.entity().destroyed());
+    scene.step();
+    EXPECT_EQ(scene.find("second"), nullptr);
+    EXPECT_EQ(AudioManager::instance, &first);
+}
+
+TEST_F(AudioManagerTest, TheInstanceGoesWithItsScene) {
+    {
+        lt::Scene other{platform.services()};
+        other.createEntity("audio").addComponent<AudioManager>();
+        EXPECT_NE(AudioManager::instance, nullptr);
+    }
+    EXPECT_EQ(AudioManager::instance, nullptr);
+}
+
+TEST_F(AudioManagerTest, TheSwitchesStartOnAndTheMusicLoops) {
+    AudioManager& audio = make("audio");
+    audio.Configure(shipped());
+    audio.isVibration = false;
+    scene.step();
+    EXPECT_TRUE(audio.isVibration);
+    EXPECT_TRUE(audio.isAlarm);
+    EXPECT_TRUE(audio.backgroundMusic.isPlaying());
+    EXPECT_EQ(platform.audio().lastClip(), "background_music");
+}
+
+TEST_F(AudioManagerTest, TheSoundVolumeSetsTheSoundListAndTheMusicVolumeTheMusic) {
+    AudioManager& audio = make("audio");
+    audio.Configure(shipped());
+    audio.SetSound(0.3f);
+    EXPECT_FLOAT_EQ(audio.upgradeSfx.volume(), 0.3f);
+    EXPECT_FLOAT_EQ(audio.swordAtkSfx.volume(), 0.3f);
+    EXPECT_FLOAT_EQ(audio.backgroundMusic.volume(), 0.5f);
+    audio.ToogleMusic(false);
+    EXPECT_EQ(audio.backgroundMusic.volume(), 0);
+    audio.ToogleMusic(true);
+    EXPECT_EQ(audio.backgroundMusic.volume(), 1);
+    audio.ToogleSound(false);
+    EXPECT_EQ(audio.tickSfx.volume(), 0);
+    audio.PlayBoss1();
+    EXPECT_EQ(audio.backgroundMusic.volume(), 0);
+}
+
+TEST_F(AudioManagerTest, ACloneKeepsItsOwnSoundList) {
+    AudioManager& audio = make("audio");
+    audio.Configure(shipped());
+    auto copy = audio.clone();
+    static_cast<AudioManager&>(*copy).SetSound(0.2f);
+    EXPECT_FLOAT_EQ(audio.btnClickSfx.volume(), 1) << "the copy's list names the copy's sources";
+}
+
+struct BrokenSetup {
+    const char* text;
+    const char* message;
+};
+
+class AudioSetupBroken : public ::testing::TestWithParam<BrokenSetup> {};
+
+TEST_P(AudioSetupBroken, NamesTheFileTheSourceAndTheField) {
+    try {
+        AudioSetup::Parse(GetParam().text, "audio_manager.json", sounds);
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AudioSetupBroken,
+    ::testing::Values(BrokenSetup{R"({"sources": {}, "soundList": []})",
+                                  "audio_manager.json: sources.turretShotSfx: is missing"},
+                      BrokenSetup{R"({"sources": {"drumSfx": {}}, "soundList": []})",
+                                  "audio_manager.json: sources.drumSfx: is not a sound source of the holder"},
+                      BrokenSetup{R"({"sources": {"turretShotSfx": {"clip": "../secret"}}, "soundList": []})",
+                                  "audio_manager.json: source \"turretShotSfx\".clip: \"../secret\" names no "
+                                  ".wav file in " LT_ASSETS_DIR "/sounds"}));
+
+TEST(AudioSetup, TheShippedSetupNamesEverySource) {
+    AudioSetup setup =
+        AudioSetup::Load(std::filesystem::path(LT_ASSETS_DIR) / "layout" / "audio_manager.json",
+                         std::filesystem::path(LT_ASSETS_DIR) / "sounds");
+    EXPECT_EQ(setup.sources.size(), AudioSetup::Fields().size());
+    EXPECT_EQ(setup.soundList.size(), AudioSetup::Fields().size() - 1) << "every sound but the music";
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "battle/Battle.h"
+#include "battle/BattleLayoutReader.h"
+#include "battle/BattleScene.h"
+#include "battle/EnemyGenerator.h"
+#include "battle/Fireball.h"
+#include "battle/FireballManager.h"
+#include "battle/TurretController.h"
+#include "game/ConfigManager.h"
+#include "game/ContentLoader.h"
+#include "game/DataManager.h"
+#include "game/GameManager.h"
+#include "platform/core/Scene.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/UiText.h"
+#include "views/AudioManager.h"
+#include "views/AudioSetup.h"
+#include "views/BaseView.h"
+#include "views/BottomHomeTab.h"
+#include "views/FactoryView.h"
+#include "views/GameView.h"
+#include "views/HomeView.h"
+#include "views/NotifyView.h"
+#include "views/SpriteNames.h"
+#include "views/UIManager.h"
+#include "views/ViewLayout.h"
+#include "views/ViewWidgets.h"
+#include "views/ViewsAssembly.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace endrun_test {
+
+// The ad side as a player sees it: every request is written down, and a test decides when
+// an ad has been watched to the end by granting its reward through the view holder.
+class RecordingAds : public AdControl {
+public:
+    std::vector<REWARD_TYPE> rewarded;
+    int interstitials = 0;
+    void ShowRewardedAd(REWARD_TYPE type) override { rewarded.push_back(type); }
+    void ShowInterstital() override { ++interstitials; }
+};
+
+// A sound device that writes down the clips started, in order.
+class RecordingAudio : public lt::Audio {
+public:
+    std::vector<std::string> played;
+    lt::PlaybackId play(std::string_view clip, float, bool) override {
+        played.emplace_back(clip);
+        return static_cast<lt::PlaybackId>(played.size());
+    }
+    void stop(lt::PlaybackId) override {}
+    bool isPlaying(lt::PlaybackId) const override { return false; }
+    void setVolume(lt::PlaybackId, float) override {}
+    // The clips played since the given count of plays.
+    std::vector<std::string> since(size_t count) const {
+        return {played.begin() + static_cast<std::ptrdiff_t>(count), played.end()};
+    }
+};
+
+// A whole headless game on the shipped content: the game controller with its catalogue, the
+// real turret, wave generator and fireballs, the interface assembled from the shipped layouts,
+// and the upgrade board and end-of-run views built from their own layout files and bound as
+// the assembly binds the others. Sounds are recorded; the tutorial is finished.
+class EndRunFixture : public testing::Test {
+protected:
+    using GAME_STATE = GameManager::GAME_STATE;
+
+    static lt::HeadlessPlatform::Options PlatformOptions() {
+        lt::HeadlessPlatform::Options options;
+        options.assetsFolder = LT_ASSETS_DIR;
+        options.seed = 3;
+        return options;
+    }
+
+    EndRunFixture()
+        : platform(PlatformOptions()),
+          content(ContentLoader(std::filesystem::path(LT_ASSETS_DIR) / "config").Load()),
+          battleLayout(BattleLayoutReader::ReadFile(LT_ASSETS_DIR "/scene/battle.json")),
+          sprites(SpriteNames::Load(LT_ASSETS_DIR "/sprites/manifest.json")), scene(platform.services()),
+          root(scene.createEntity("GameManager")), config(root.addComponent<ConfigManager>()),
+          data(root.addComponent<DataManager>()), game(root.addComponent<GameManager>()) {
+        config.enemyConfig = content.enemyConfig;
+        config.enemyCommonConfig = content.enemyCommonConfig;
+        config.turretConfig = content.turretConfig;
+        config.turretLockConfig = content.turretLockConfig;
+        game.configManager = &config;
+        game.dataManager = &data;
+        for (const char* key : {"Tut1", "Tut2", "Tut3", "Tut4"})
+            platform.prefs().setInt(key, 1);
+        BattleScene::Build(scene, game, {battleLayout, content.enemyTemplates, content.worlds});
+        BuildEffects();
+        ui = &ViewsAssembly::Build(scene, game, ViewsAssembly::ShippedPaths(LT_ASSETS_DIR));
+        ui->ads = &ads;
+        RecordSounds();
+    }
+
+    // The first frame: the controller's start-up.
+    void start() { scene.step(); }
+    void steps(int frames) {
+        for (int i = 0; i < frames; ++i)
+            scene.step();
+    }
+    // Frames that game-time seconds take at the current speed.
+    int framesFor(float seconds) const {
+        const auto& t = scene.time();
+        return static_cast<int>(std::lround(seconds * static_cast<float>(t.targetFrameRate) / t.timeScale));
+    }
+    void seconds(float s) { steps(framesFor(s)); }
+
+    // Builds a layout of assets/layout and binds the view on its root to it, checking that
+    // every control of the layout names an operation the views offer.
+    template <class View> View& BuildView(const std::string& file) {
+        ViewWidgets widgets = Layout(file);
+        View& view = widgets.root().addComponent<View>();
+        view.setUIManager(*ui);
+        view.BindWidgets(widgets);
+        widgets.CheckBindings();
+        return view;
+    }
+    ViewWidgets Layout(const std::string& file) {
+        return ViewLayout::Load(LT_ASSETS_DIR "/layout", file, sprites).Build(scene, nullptr, ui->operations);
+    }
+
+    TurretController& turret() { return *Battle::get().turret; }
+    EnemyGenerator& generator() { return *Battle::get().generator; }
+    FireballManager& fireballs() { return *Battle::get().fireballs; }
+    GameView& hud() { return *ui->gameView; }
+    int shownFireballs() {
+        int shown = 0;
+        for (const auto& ball : fireballs().fireBallList)
+            shown += ball && ball->entity().getComponent<lt::SpriteRenderer>()->visible ? 1 : 0;
+        return shown;
+    }
+    int worldWaves(int world) const {
+        return static_cast<int>(content.worlds.at(static_cast<size_t>(world)).listEnemyWave.size());
+    }
+    UpgradeItemModel& item(UpgradeItemModel::TYPE type, size_t index) { return data.ItemsOf(type).at(index); }
+    std::string text(const char* id) { return std::string(platform.localization().text(id)); }
+    static bool Shown(const BaseView& view) {
+        const lt::FadeGroup& group = *view.fadeGroup;
+        return group.alpha == 1 && group.interactable && group.blocksTouches;
+    }
+    static bool Hidden(const BaseView& view) {
+        const lt::FadeGroup& group = *view.fadeGroup;
+        return group.alpha == 0 && !group.interactable && !group.blocksTouches;
+    }
+
+    lt::HeadlessPlatform platform;
+    RecordingAudio sounds;
+    RecordingAds ads;
+    ContentLoader::Content content;
+    BattleLayout battleLayout;
+    SpriteNames sprites;
+    lt::Scene scene;
+    lt::Entity& root;
+    ConfigManager& config;
+    DataManager& data;
+    GameManager& game;
+    UIManager* ui = nullptr;
+    lt::ParticleEffect* upgradeFx = nullptr;
+    lt::ParticleEffect* clickFx = nullptr;
+
+private:
+    void BuildEffects() {
+        upgradeFx = &scene.createEntity("UpgradeTurretFx").addComponent<lt::ParticleEffect>();
+        clickFx = &scene.createEntity("ClickFx").addComponent<lt::ParticleEffect>();
+        game.upgradeTurretFx = upgradeFx;
+        game.clickFx = clickFx;
+        game.mainCamera = &scene.createEntity("MainCamera").addComponent<lt::Camera>();
+    }
+
+    // Every source of the audio holder plays its own clip on the recording device.
+    void RecordSounds() {
+        AudioManager& audio = *AudioManager::instance;
+        for (const auto& [field, source] : AudioSetup::Fields())
+            audio.*source = lt::SoundSource(sounds, (audio.*source).clip());
+    }
+};
+
+} // namespace endrun_test
