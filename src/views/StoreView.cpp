@@ -2,10 +2,13 @@
 
 #include "game/Common.h"
 #include "game/GameManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
+#include "views/ChestReward.h"
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
 
@@ -54,6 +57,27 @@ void StoreView::GetFreeGemsCB() {
     ActiveTimer();
 }
 
+// Without a chest reward view to pay it the chest is not sold, so no gems go for nothing.
+void StoreView::OpenChest() {
+    GameManager& game = *GameManager::instance;
+    if (game.currentGem < chestPrice) {
+        ui().ShowNotice("ALERT_LACK_GEM");
+        return;
+    }
+    auto* reward = dynamic_cast<ChestReward*>(ui().rewardView.get());
+    if (!reward) {
+        lt::Log::warning("the lucky chest has no reward view to pay it");
+        return;
+    }
+    game.SubGem(chestPrice);
+    lt::Random& random = *scene().services().random;
+    const int gold = random.range(chestGoldMin, chestGoldMax);
+    const int gems = random.range(chestGemsMin, chestGemsMax);
+    reward->InitValue(gold, gems);
+    ui().rewardView->ShowView();
+    HideView();
+}
+
 void StoreView::ActiveTimer() {
     activeTimer = true;
     timer = Common::REWARD_TIMER;
@@ -83,4 +107,5 @@ void StoreView::BindWidgets(ViewWidgets& widgets) {
     luckyChestTxt = BindText(widgets, "luckyChestTxt");
     BindOperation(widgets, "GetFreeGems", [this] { GetFreeGems(); });
     BindOperation(widgets, "GetFreeGemsCB", [this] { GetFreeGemsCB(); });
+    BindOperation(widgets, "OpenChest", [this] { OpenChest(); });
 }

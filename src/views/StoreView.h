@@ -8,10 +8,14 @@ class UiText;
 } // namespace lt
 
 // The store of the tab bar: free gems for a rewarded ad, then a cooldown of
-// Common::REWARD_TIMER seconds of game time that counts also while the store is hidden.
+// Common::REWARD_TIMER seconds of game time that counts also while the store is hidden;
+// and the lucky chest.
 class StoreView : public lt::Cloneable<StoreView, BaseView> {
 public:
     static constexpr int freeGems = 10;
+    static constexpr int chestPrice = 20; // gems
+    static constexpr int chestGoldMin = 50, chestGoldMax = 999;
+    static constexpr int chestGemsMin = 1, chestGemsMax = 8;
 
     lt::Ref<lt::Entity> moreGemBtn;
     lt::Ref<lt::UiText> retriveTimerTxt;
@@ -30,6 +34,8 @@ public:
     void SetLangText() override;
     void GetFreeGems();
     void GetFreeGemsCB();
+    // The lucky chest: 20 gems buy a random amount of gold and gems, shown by the chest reward view.
+    void OpenChest();
     void ActiveTimer();
     void DisableTimer();
     void SaveTimer();

@@ -35,6 +35,7 @@ class TutView;
 //   GEMS_REWARD "StoreView.GetFreeGemsCB", X2GOLD_GAME_OVER "ResultView.ClaimX2CB",
 //   X2GOLD_CHEST "RewardView.ClaimX2CB", X4_COIN "GameView.GetX4GoldCB",
 //   RETRIVE "RetriveView.RetriveByRewardVideoCB"; X2Speed sets speed 2 and the HUD's label.
+// The store's lucky chest hands its amounts to rewardView through ChestReward.
 class UIManager : public lt::Cloneable<UIManager, lt::Behaviour>,
                   public GameScreens,
                   public BattleScreens,
