@@ -48,6 +48,7 @@ void StoreView::InitView() {
     else
         ActiveTimer();
     timer = remainTimer;
+    SetText(freeGemsAmountTxt, FormatNumber(freeGems));
     SetText(chestPriceTxt, FormatNumber(chestPrice));
 }
 
@@ -120,6 +121,7 @@ void StoreView::BindWidgets(ViewWidgets& widgets) {
     getTxt = BindText(widgets, "getTxt");
     specialTxt = BindText(widgets, "specialTxt");
     luckyChestTxt = BindText(widgets, "luckyChestTxt");
+    freeGemsAmountTxt = BindText(widgets, "freeGemsAmountTxt");
     chestPriceTxt = BindText(widgets, "chestPriceTxt");
     BindOperation(widgets, "GetFreeGems", [this] { GetFreeGems(); });
     BindOperation(widgets, "GetFreeGemsCB", [this] { GetFreeGemsCB(); });

@@ -23,15 +23,16 @@ public:
     lt::Ref<lt::Entity> moreGemBtn;      // shown only while no cooldown runs
     lt::Ref<lt::UiText> retriveTimerTxt; // shown only while the cooldown runs
     lt::Ref<lt::UiText> freeGemsTxt, gemsTxt, getTxt, specialTxt, luckyChestTxt;
-    lt::Ref<lt::UiText> chestPriceTxt; // the chest's price in gems
-    float timer = 0;                   // cooldown seconds left
+    lt::Ref<lt::UiText> freeGemsAmountTxt; // the gems an ad pays
+    lt::Ref<lt::UiText> chestPriceTxt;     // the chest's price in gems
+    float timer = 0;                       // cooldown seconds left
 
     // First frame: the saved cooldown.
     void onStart() override { InitView(); }
     // Every frame, shown or hidden: the cooldown runs down.
     void onUpdate() override;
     // Loads the cooldown saved under "RewardTimer" and resumes it where it was; shows the
-    // chest's price.
+    // free gems' amount and the chest's price.
     void InitView() override;
     void SetLangText() override;
 

@@ -63,6 +63,7 @@ TEST_F(StoreViewTest, AFreshInstallOffersFreeGemsAndTheChestAtItsPrice) {
     EXPECT_EQ(store.timer, 0);
     EXPECT_EQ(text(store.freeGemsTxt), "Free Gems");
     EXPECT_EQ(text(store.luckyChestTxt), "Lucky Chest");
+    EXPECT_EQ(text(store.freeGemsAmountTxt), "10");
     EXPECT_EQ(text(store.chestPriceTxt), "20");
 }
 
