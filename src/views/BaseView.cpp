@@ -59,7 +59,12 @@ void BaseView::BindWidgets(ViewWidgets& widgets) {
 }
 
 void BaseView::registerText(const std::string& field, lt::UiText& text) {
-    texts_.emplace_back(field, lt::Ref<lt::UiText>(text));
+    auto it =
+        std::find_if(texts_.begin(), texts_.end(), [&](const auto& entry) { return entry.first == field; });
+    if (it != texts_.end())
+        it->second = lt::Ref<lt::UiText>(text);
+    else
+        texts_.emplace_back(field, lt::Ref<lt::UiText>(text));
 }
 
 void BaseView::registerButton(const std::string& operation, lt::UiButton& button) {

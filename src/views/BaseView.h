@@ -54,7 +54,9 @@ public:
     UIManager& ui() const { return *uiManager_; }
     void setUIManager(UIManager& holder) { uiManager_ = &holder; }
 
-    // What a script can read and press: texts by field name, buttons by "View.Operation".
+    // What a script can read and press: texts by field name, buttons by "View.Operation". A text
+    // registered again under its name replaces the earlier one; several buttons may share an
+    // operation, and the first registered is found.
     void registerText(const std::string& field, lt::UiText& text);
     void registerButton(const std::string& operation, lt::UiButton& button);
     lt::UiText* findText(std::string_view field) const;

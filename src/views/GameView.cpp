@@ -8,6 +8,7 @@
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
+#include "views/MainBoard.h"
 #include "views/NumberFormat.h"
 #include "views/SettingView.h"
 #include "views/TextFormat.h"
@@ -34,8 +35,8 @@ void GameView::onUpdate() {
 }
 
 void GameView::InitView() {
-    ui().operations.invoke("MainBoard.UpdateTextInBar");
-    ui().operations.invoke("MainBoard.ClickAtkTab");
+    mainBoard->UpdateTextInBar();
+    mainBoard->ClickAtkTab();
     RefreshSpeedText();
     RefreshCurrencyText();
     waitToDisable = false;
@@ -55,7 +56,7 @@ void GameView::SetLangText() {
 }
 
 void GameView::SetLangUpgradeText() {
-    ui().operations.invoke("MainBoard.SetLangUpgradeText");
+    mainBoard->SetLangUpgradeText();
 }
 
 void GameView::RefreshCurrencyText() {
@@ -198,7 +199,9 @@ void GameView::ShowSetting() {
 
 void GameView::BindWidgets(ViewWidgets& widgets) {
     BaseView::BindWidgets(widgets);
-    mainBoard = widgets.entity("mainBoard");
+    MainBoard& board = widgets.entity("mainBoard").addComponent<MainBoard>();
+    board.BindWidgets(widgets, *this);
+    mainBoard = board;
     turretHPSlider = widgets.slider("turretHPSlider");
     turretHpText = BindText(widgets, "turretHpText");
     gameSpeedText = BindText(widgets, "gameSpeedText");

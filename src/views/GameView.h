@@ -10,6 +10,8 @@ class UiSlider;
 class UiText;
 } // namespace lt
 
+class MainBoard;
+
 // The battle HUD: the turret's health, the currencies, the wave and its progress, the speed,
 // the revive counter with its refill countdown, the speed and settings buttons and the x4-coin
 // offer. It owns the revive refill: one revive comes back every Common::COUNT_DOWN_TIMER
@@ -21,7 +23,7 @@ public:
     static constexpr float nextOfferMin = 50, nextOfferMax = 200;   // added after every offer
     static constexpr int offerTicks = 10;
 
-    lt::Ref<lt::Entity> mainBoard; // the in-run upgrade board's root; its operations are "MainBoard.*"
+    lt::Ref<MainBoard> mainBoard; // the in-run upgrade board, on the HUD's "mainBoard" widget
     lt::Ref<lt::UiSlider> turretHPSlider;
     lt::Ref<lt::UiText> turretHpText;
     lt::Ref<lt::UiText> gameSpeedText;

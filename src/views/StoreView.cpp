@@ -11,8 +11,8 @@
 #include "platform/services/Preferences.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
-#include "views/ChestReward.h"
 #include "views/NumberFormat.h"
+#include "views/RewardView.h"
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
 
@@ -72,7 +72,7 @@ void StoreView::GetFreeGemsCB() {
 
 // Without a chest reward view to pay it the chest is not sold, so no gems go for nothing.
 void StoreView::OpenChest() {
-    auto* reward = dynamic_cast<ChestReward*>(ui().rewardView.get());
+    RewardView* reward = ui().rewardView.get();
     if (!reward) {
         lt::Log::warning("the lucky chest has no reward view to pay it");
         return;
@@ -87,7 +87,7 @@ void StoreView::OpenChest() {
     const int32_t gold = random.range(chestGoldMin, chestGoldMax);
     const int32_t gems = random.range(chestGemsMin, chestGemsMax);
     reward->InitValue(gold, gems);
-    ui().rewardView->ShowView();
+    reward->ShowView();
     HideView();
 }
 

@@ -9,7 +9,11 @@
 #include "views/FactoryView.h"
 #include "views/GameView.h"
 #include "views/HomeView.h"
+#include "views/MainBoard.h"
 #include "views/NotifyView.h"
+#include "views/ResultView.h"
+#include "views/RetriveView.h"
+#include "views/RewardView.h"
 #include "views/SettingView.h"
 #include "views/StoreView.h"
 #include "views/TWUpView.h"
@@ -30,24 +34,6 @@ void setLangText(const lt::Ref<BaseView>& view) {
     with(view, [](BaseView& v) { v.SetLangText(); });
 }
 
-const char* rewardCallback(REWARD_TYPE type) {
-    switch (type) {
-    case REWARD_TYPE::GEMS_REWARD:
-        return "StoreView.GetFreeGemsCB";
-    case REWARD_TYPE::X2GOLD_GAME_OVER:
-        return "ResultView.ClaimX2CB";
-    case REWARD_TYPE::X2GOLD_CHEST:
-        return "RewardView.ClaimX2CB";
-    case REWARD_TYPE::X4_COIN:
-        return "GameView.GetX4GoldCB";
-    case REWARD_TYPE::RETRIVE:
-        return "RetriveView.RetriveByRewardVideoCB";
-    case REWARD_TYPE::X2Speed:
-        break;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 UIManager::UIManager() : ads(&noAds) {}
@@ -55,7 +41,7 @@ UIManager::UIManager() : ads(&noAds) {}
 void UIManager::InitView() {
     for (const lt::Ref<BaseView>& view :
          {lt::Ref<BaseView>(homeView), lt::Ref<BaseView>(homeTab), lt::Ref<BaseView>(factoryView),
-          lt::Ref<BaseView>(storeView), rewardView, lt::Ref<BaseView>(gameView),
+          lt::Ref<BaseView>(storeView), lt::Ref<BaseView>(rewardView), lt::Ref<BaseView>(gameView),
           lt::Ref<BaseView>(settingView)})
         setLangText(view);
 }
@@ -63,7 +49,7 @@ void UIManager::InitView() {
 void UIManager::UpdateLang() {
     for (const lt::Ref<BaseView>& view :
          {lt::Ref<BaseView>(homeView), lt::Ref<BaseView>(homeTab), lt::Ref<BaseView>(factoryView),
-          lt::Ref<BaseView>(storeView), rewardView, lt::Ref<BaseView>(gameView)})
+          lt::Ref<BaseView>(storeView), lt::Ref<BaseView>(rewardView), lt::Ref<BaseView>(gameView)})
         setLangText(view);
     with(gameView, [](GameView& v) { v.SetLangUpgradeText(); });
     with(settingView, [](SettingView& v) { v.SetLangText(); });
@@ -131,7 +117,7 @@ void UIManager::HideGameView() {
 }
 
 void UIManager::IniteMainBoard() {
-    operations.invoke("MainBoard.IniteView");
+    with(gameView, [](GameView& v) { v.mainBoard->IniteView(); });
 }
 
 void UIManager::RefreshCurrencyText() {
@@ -153,7 +139,7 @@ void UIManager::HideSettingView() {
 }
 
 void UIManager::HideResultView() {
-    with(resultView, [](BaseView& v) { v.HideView(); });
+    with(resultView, [](ResultView& v) { v.HideView(); });
 }
 
 void UIManager::SetRetriveTimer(float seconds) {
@@ -204,23 +190,33 @@ void UIManager::RefreshWaveProgress(float progress) {
 }
 
 void UIManager::ShowRetriveView() {
-    with(retriveView, [](BaseView& v) {
+    with(retriveView, [](RetriveView& v) {
         v.InitView();
         v.ShowView();
     });
 }
 
 void UIManager::ShowResultView() {
-    with(resultView, [](BaseView& v) { v.ShowView(); });
+    with(resultView, [](ResultView& v) { v.ShowView(); });
 }
 
 // ---- The reward dispatch
 
 void UIManager::OnRewardEarned(REWARD_TYPE type) {
-    if (type == REWARD_TYPE::X2Speed) {
+    switch (type) {
+    case REWARD_TYPE::GEMS_REWARD:
+        return with(storeView, [](StoreView& v) { v.GetFreeGemsCB(); });
+    case REWARD_TYPE::X2GOLD_GAME_OVER:
+        return with(resultView, [](ResultView& v) { v.ClaimX2CB(); });
+    case REWARD_TYPE::X2GOLD_CHEST:
+        return with(rewardView, [](RewardView& v) { v.ClaimX2CB(); });
+    case REWARD_TYPE::X4_COIN:
+        return with(gameView, [](GameView& v) { v.GetX4GoldCB(); });
+    case REWARD_TYPE::RETRIVE:
+        return with(retriveView, [](RetriveView& v) { v.RetriveByRewardVideoCB(); });
+    case REWARD_TYPE::X2Speed:
         GameManager::instance->ChangeGameSpeed2X();
         RefreshSpeedText();
         return;
     }
-    if (const char* callback = rewardCallback(type)) operations.invoke(callback);
 }

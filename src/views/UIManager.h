@@ -5,6 +5,7 @@
 #include "game/GameScreens.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "views/ResultView.h" // complete for the views that show the results through the holder
 #include "views/ViewOperations.h"
 
 #include <string>
@@ -21,6 +22,8 @@ class FactoryView;
 class GameView;
 class HomeView;
 class NotifyView;
+class RetriveView;
+class RewardView;
 class SettingView;
 class StoreView;
 class TWUpView;
@@ -28,26 +31,22 @@ class TutView;
 
 // The one holder of the twelve views, which every other class reaches through it. It is what
 // the game controller and the battle call on the screens, and the screens' side of the reward
-// dispatch. Views that are not assembled stay empty and the calls meant for them do nothing.
-//
-// The operations of the views, bound to layout controls and to rewards, are kept here by
-// "View.Operation" name. A reward calls the operation of the view that asked for it:
-//   GEMS_REWARD "StoreView.GetFreeGemsCB", X2GOLD_GAME_OVER "ResultView.ClaimX2CB",
-//   X2GOLD_CHEST "RewardView.ClaimX2CB", X4_COIN "GameView.GetX4GoldCB",
-//   RETRIVE "RetriveView.RetriveByRewardVideoCB"; X2Speed sets speed 2 and the HUD's label.
-// The store's lucky chest hands its amounts to rewardView through ChestReward.
+// dispatch: a reward calls back the view that asked for it (X2Speed sets speed 2 and the HUD's
+// label). Views that are not assembled stay empty and the calls meant for them do nothing.
+// The operations of the views, which layout controls are bound to, are kept here by
+// "View.Operation" name.
 class UIManager : public lt::Cloneable<UIManager, lt::Behaviour>,
                   public GameScreens,
                   public BattleScreens,
                   public RewardReceiver {
 public:
     lt::Ref<GameView> gameView;
-    lt::Ref<BaseView> retriveView;
-    lt::Ref<BaseView> resultView;
+    lt::Ref<RetriveView> retriveView;
+    lt::Ref<ResultView> resultView;
     lt::Ref<HomeView> homeView;
     lt::Ref<FactoryView> factoryView;
     lt::Ref<StoreView> storeView;
-    lt::Ref<BaseView> rewardView;
+    lt::Ref<RewardView> rewardView;
     lt::Ref<BottomHomeTab> homeTab;
     lt::Ref<SettingView> settingView;
     lt::Ref<NotifyView> notiView;

@@ -11,6 +11,9 @@
 #include "views/GameView.h"
 #include "views/HomeView.h"
 #include "views/NotifyView.h"
+#include "views/ResultView.h"
+#include "views/RetriveView.h"
+#include "views/RewardView.h"
 #include "views/SettingView.h"
 #include "views/SpriteNames.h"
 #include "views/StoreView.h"
@@ -87,6 +90,9 @@ UIManager& ViewsAssembly::Build(lt::Scene& scene, GameManager& game, const Paths
     ui.factoryView = assembler.BuildView<FactoryView>("factory_view.json");
     ui.storeView = assembler.BuildView<StoreView>("store_view.json");
     ui.homeTab = assembler.BuildView<BottomHomeTab>("bottom_home_tab.json");
+    ui.retriveView = assembler.BuildView<RetriveView>("retrive_view.json");
+    ui.resultView = assembler.BuildView<ResultView>("result_view.json");
+    ui.rewardView = assembler.BuildView<RewardView>("reward_view.json");
     ui.settingView = assembler.BuildView<SettingView>("setting_view.json");
     ui.twUpView = assembler.BuildView<TWUpView>("tw_up_view.json");
     ui.tutView = assembler.BuildView<TutView>("tut_view.json");

@@ -2,6 +2,8 @@
 
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
+#include "views/MainBoard.h"
+#include "views/UpgradeItem.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,14 @@ TEST_F(SettingViewTest, ASwitchThroughTheButtonRewritesTheOpenScreens) {
     EXPECT_EQ(text(settings.quitGameTxt), "Quitter");
     EXPECT_EQ(text(ui.factoryView->factoryTxt), "Usine");
     EXPECT_EQ(text(home.battleTxt), "Combattre");
+}
+
+TEST_F(SettingViewTest, ASwitchDuringARunRewritesTheBoardsRows) {
+    openDuringARun();
+    const UpgradeItem& row = *hud.mainBoard->attackItemList.at(0);
+    ASSERT_EQ(text(row.itemName), "Attack");
+    ASSERT_TRUE(tap("SettingView.SwitchLang"));
+    EXPECT_EQ(text(row.itemName), "Attaque");
 }
 
 TEST_F(SettingViewTest, TheSwitchesFlipTheirFlagAndShowOneIndicatorEach) {

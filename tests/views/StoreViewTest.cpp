@@ -1,7 +1,7 @@
 #include "views/StoreView.h"
 
 #include "game/AdControl.h"
-#include "views/ChestReward.h"
+#include "views/RewardView.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,23 +19,6 @@ public:
     std::vector<REWARD_TYPE> asked;
     void ShowRewardedAd(REWARD_TYPE type) override { asked.push_back(type); }
     void ShowInterstital() override {}
-};
-
-// A chest reward view that keeps what it was handed and counts its shows.
-class ChestProbe : public lt::Cloneable<ChestProbe, BaseView>, public ChestReward {
-public:
-    int coins = -1, gems = -1, shows = 0;
-    void onStart() override {}
-    void onUpdate() override {}
-    void InitView() override {}
-    void SetLangText() override {}
-    using BaseView::ShowView;
-    void ShowView() override { ++shows; }
-    void InitValue(int32_t c, int32_t g) override {
-        coins = c;
-        gems = g;
-    }
-    std::string_view ViewName() const override { return "RewardView"; }
 };
 
 class StoreViewTest : public ViewsFixture {
@@ -143,25 +126,23 @@ struct ChestCase {
     int gemsLeft;
 };
 
-class StoreChestTest : public StoreViewTest, public testing::WithParamInterface<ChestCase> {
-protected:
-    ChestProbe& chest = scene.createEntity("RewardView").addComponent<ChestProbe>();
-};
+class StoreChestTest : public StoreViewTest, public testing::WithParamInterface<ChestCase> {};
 
 TEST_P(StoreChestTest, TwentyGemsBuyALuckyChest) {
-    ui.rewardView = chest;
+    RewardView& chest = *ui.rewardView;
     openStore();
     game.currentGem = GetParam().gems;
     ASSERT_TRUE(tap("StoreView.OpenChest"));
     EXPECT_EQ(game.currentGem, GetParam().gemsLeft);
-    EXPECT_EQ(chest.shows, GetParam().opens ? 1 : 0);
     steps(fade);
+    EXPECT_EQ(shown(chest), GetParam().opens);
     EXPECT_EQ(hidden(store), GetParam().opens);
     EXPECT_EQ(shown(*ui.notiView), !GetParam().opens);
     if (GetParam().opens) {
         EXPECT_EQ(platform.prefs().getInt("Gem"), GetParam().gemsLeft);
-        EXPECT_GE(chest.coins, 50);
-        EXPECT_GE(chest.gems, 1);
+        EXPECT_GE(chest.bonusCoinTotal, 50);
+        EXPECT_GE(chest.bonusGemTotal, 1);
+        EXPECT_EQ(text(chest.coinValueTxt), std::to_string(chest.bonusCoinTotal));
     } else {
         EXPECT_FALSE(platform.prefs().hasKey("Gem"));
         EXPECT_EQ(text(ui.notiView->contentTxt), "Not enough gems!");
@@ -173,16 +154,15 @@ INSTANTIATE_TEST_SUITE_P(Gems, StoreChestTest,
                                          ChestCase{19, false, 19}, ChestCase{0, false, 0}));
 
 TEST_F(StoreViewTest, TheChestHoldsFiftyTo999GoldAndOneToEightGems) {
-    ChestProbe& chest = scene.createEntity("RewardView").addComponent<ChestProbe>();
-    ui.rewardView = chest;
+    RewardView& chest = *ui.rewardView;
     openStore();
     std::vector<int> gold;
     std::set<int> gems;
     for (int i = 0; i < 400; ++i) {
         game.currentGem = 20;
         store.OpenChest();
-        gold.push_back(chest.coins);
-        gems.insert(chest.gems);
+        gold.push_back(chest.bonusCoinTotal);
+        gems.insert(chest.bonusGemTotal);
     }
     const auto [least, most] = std::minmax_element(gold.begin(), gold.end());
     EXPECT_GE(*least, 50);
@@ -192,6 +172,7 @@ TEST_F(StoreViewTest, TheChestHoldsFiftyTo999GoldAndOneToEightGems) {
 }
 
 TEST_F(StoreViewTest, WithoutAChestRewardViewNoGemsAreTaken) {
+    ui.rewardView.reset();
     openStore();
     game.currentGem = 30;
     store.OpenChest();

@@ -1,5 +1,7 @@
 #include "views/UIManager.h"
 
+#include "views/MainBoard.h"
+#include "views/RewardView.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +24,6 @@ private:
     std::string name_;
 };
 
-class PlainView : public lt::Cloneable<PlainView, BaseView> {
-public:
-    void onStart() override {}
-    void onUpdate() override {}
-    void InitView() override {}
-    void SetLangText() override {}
-    std::string_view ViewName() const override { return "RewardView"; }
-};
-
 class UIManagerTest : public ::testing::Test {
 protected:
     UIManagerTest() {
@@ -39,13 +32,12 @@ protected:
         ui.homeTab = add<Recording<BottomHomeTab>>("homeTab");
         ui.factoryView = add<Recording<FactoryView>>("factoryView");
         ui.storeView = add<Recording<StoreView>>("storeView");
-        ui.rewardView = add<Recording<PlainView>>("rewardView");
+        ui.rewardView = add<Recording<RewardView>>("rewardView");
         ui.gameView = add<Recording<GameView>>("gameView");
         ui.settingView = add<Recording<SettingView>>("settingView");
         ui.notiView = add<Recording<NotifyView>>("notiView");
         ui.tutView = add<Recording<TutView>>("tutView");
         ui.twUpView = add<Recording<TWUpView>>("twUpView");
-        ui.operations.add("MainBoard.SetLangUpgradeText", [] { passes.push_back("mainBoard rows"); });
     }
     template <class View> View& add(const std::string& name) {
         View& view = scene.createEntity(name).addComponent<View>(name);
@@ -63,23 +55,12 @@ TEST_F(UIManagerTest, TheStartPassSetsTheFixedTextsInItsOrder) {
                                                 "rewardView", "gameView", "settingView"}));
 }
 
-TEST_F(UIManagerTest, TheLanguageSwitchRewritesTheOpenScreensThenTheRowsThenTheSettings) {
+// The board's rows, rewritten between the HUD and the settings, are checked on a whole game.
+TEST_F(UIManagerTest, TheLanguageSwitchRewritesTheOpenScreensThenTheSettings) {
+    ui.gameView->mainBoard = scene.createEntity("mainBoard").addComponent<MainBoard>();
     ui.UpdateLang();
     EXPECT_EQ(passes, (std::vector<std::string>{"homeView", "homeTab", "factoryView", "storeView",
-                                                "rewardView", "gameView", "mainBoard rows", "settingView"}));
-}
-
-TEST_F(UIManagerTest, RewardsCallTheOperationOfTheViewThatAskedForThem) {
-    std::vector<std::string> called;
-    for (const char* name : {"StoreView.GetFreeGemsCB", "ResultView.ClaimX2CB", "RewardView.ClaimX2CB",
-                             "GameView.GetX4GoldCB", "RetriveView.RetriveByRewardVideoCB"})
-        ui.operations.add(name, [&called, name] { called.push_back(name); });
-    for (REWARD_TYPE type : {REWARD_TYPE::GEMS_REWARD, REWARD_TYPE::X2GOLD_GAME_OVER,
-                             REWARD_TYPE::X2GOLD_CHEST, REWARD_TYPE::X4_COIN, REWARD_TYPE::RETRIVE})
-        ui.OnRewardEarned(type);
-    EXPECT_EQ(called, (std::vector<std::string>{"StoreView.GetFreeGemsCB", "ResultView.ClaimX2CB",
-                                                "RewardView.ClaimX2CB", "GameView.GetX4GoldCB",
-                                                "RetriveView.RetriveByRewardVideoCB"}));
+                                                "rewardView", "gameView", "settingView"}));
 }
 
 TEST_F(UIManagerTest, ViewsThatAreNotAssembledAreSkipped) {

@@ -16,7 +16,8 @@ TEST_F(ViewsAssemblyTest, WiresTheHolderToTheControllerAndListsTheViewsInFieldOr
     std::vector<std::string> fields;
     for (const UIManager::ViewEntry& entry : ui.views())
         fields.push_back(entry.field);
-    EXPECT_EQ(fields, (std::vector<std::string>{"gameView", "homeView", "factoryView", "storeView", "homeTab",
+    EXPECT_EQ(fields, (std::vector<std::string>{"gameView", "retriveView", "resultView", "homeView",
+                                                "factoryView", "storeView", "rewardView", "homeTab",
                                                 "settingView", "notiView", "tutView", "twUpView"}));
 }
 

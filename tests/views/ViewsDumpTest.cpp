@@ -14,7 +14,13 @@ TEST_F(ViewsDumpTest, ListsEveryViewWithItsFadeAndTexts) {
     steps(12);
     nlohmann::json dump = ViewsDump::Of(ui);
     ASSERT_EQ(dump.size(), ui.views().size());
-    const nlohmann::json& homeState = dump[1];
+    auto state = [&dump](const char* field) {
+        for (const nlohmann::json& view : dump)
+            if (view["field"] == field) return view;
+        return nlohmann::json();
+    };
+    EXPECT_EQ(dump[0]["field"], "gameView") << "in field order";
+    const nlohmann::json homeState = state("homeView");
     EXPECT_EQ(homeState["field"], "homeView");
     EXPECT_EQ(homeState["view"], "HomeView");
     EXPECT_EQ(homeState["alpha"], 1.0);
@@ -23,7 +29,7 @@ TEST_F(ViewsDumpTest, ListsEveryViewWithItsFadeAndTexts) {
     EXPECT_EQ(homeState["texts"]["battleTxt"], "Battle");
     EXPECT_NE(std::find(homeState["buttons"].begin(), homeState["buttons"].end(), "HomeView.GoBattle"),
               homeState["buttons"].end());
-    const nlohmann::json& hudState = dump[0];
+    const nlohmann::json hudState = state("gameView");
     EXPECT_EQ(hudState["blocksTouches"], false);
     EXPECT_EQ(hudState["texts"]["remainRetriveTxt"], "Revives: 5/5");
 }
