@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t kLongestId = 100;
+constexpr double kLongestWait = 86400; // a day: anything longer is a typo, not a wait
 
 // Reads one record of the file, naming the record in every message.
 class Reader {
@@ -60,7 +61,8 @@ public:
     float Seconds(const char* field, bool zeroAllowed) const {
         Require(At(field).is_number(), field, "must be a number");
         const double seconds = At(field).get<double>();
-        Require(std::isfinite(seconds) && seconds <= 86400, field, "must be a finite number of seconds");
+        Require(std::isfinite(seconds) && seconds <= kLongestWait, field,
+                "must be at most a day (86400 seconds)");
         Require(zeroAllowed ? seconds >= 0 : seconds > 0, field,
                 zeroAllowed ? "must not be negative" : "must be above 0");
         return static_cast<float>(seconds);

@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TestModeNotAFlag", "/secondary/testMode", "yes",
                    "secondary.testMode: must be true or false"},
         BrokenCase{"NoRetryDelay", "/loadRetrySeconds", 0, "loadRetrySeconds: must be above 0"},
+        BrokenCase{"RetryLongerThanADay", "/loadRetrySeconds", 86401,
+                   "loadRetrySeconds: must be at most a day (86400 seconds)"},
         BrokenCase{"NegativeShow", "/localNetwork/showSeconds", -1,
                    "localNetwork.showSeconds: must not be negative"},
         BrokenCase{"UnknownFill", "/localNetwork/fill", "sometimes",
