@@ -1,0 +1,51 @@
+#include "battle/Battle.h"
+
+#include "battle/SilentBattleScreens.h"
+#include "battle/SilentBattleSounds.h"
+#include "game/DataManager.h"
+#include "game/GameManager.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Localization.h"
+
+namespace {
+
+// Stateless, so one pair serves every scene and thread.
+SilentBattleScreens silentScreens;
+SilentBattleSounds silentSounds;
+
+float valueOf(const std::vector<UpgradeItemModel>& items, int n) {
+    return static_cast<float>(items[static_cast<size_t>(n)].currentValue);
+}
+
+} // namespace
+
+Battle::Battle() : screens(&silentScreens), sounds(&silentSounds) {}
+
+Battle& Battle::get() {
+    return *GameManager::instance->entity().getComponent<Battle>();
+}
+
+GameManager& Battle::game() {
+    return *GameManager::instance;
+}
+
+lt::Random& Battle::random() {
+    return *game().scene().services().random;
+}
+
+std::string Battle::text(const std::string& textId) {
+    return std::string(game().scene().services().localization->text(textId));
+}
+
+float Battle::ATK(int n) {
+    return valueOf(game().dataManager->turretAttackUpgradeData, n);
+}
+
+float Battle::HP(int n) {
+    return valueOf(game().dataManager->turretHpUpgradeData, n);
+}
+
+float Battle::SATELLITE(int n) {
+    return valueOf(game().dataManager->turretSatelliteUpgradeData, n);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+#include <string>
+
+namespace lt {
+class Random;
+}
+
+class BattleScreens;
+class BattleSounds;
+class EnemyGenerator;
+class FireballManager;
+class GameManager;
+class TurretController;
+
+// How battle code reaches its own managers (GameManager holds them only by interface),
+// the screens and sounds it calls, and the upgrade values it reads. It sits on the game
+// controller's entity; the battle scene builder puts it there.
+class Battle : public lt::Cloneable<Battle> {
+public:
+    lt::Ref<TurretController> turret;
+    lt::Ref<EnemyGenerator> generator;
+    lt::Ref<FireballManager> fireballs;
+    BattleScreens* screens;
+    BattleSounds* sounds;
+
+    Battle();
+
+    // The battle of the running game controller.
+    static Battle& get();
+    static GameManager& game();
+    static lt::Random& random();
+    // A text of the current language by its identifier's name.
+    static std::string text(const std::string& textId);
+
+    // currentValue of item n of the attack, defence and satellite lists, in single precision,
+    // read at the moment of use so that a purchase counts at once.
+    static float ATK(int n);
+    static float HP(int n);
+    static float SATELLITE(int n);
+};

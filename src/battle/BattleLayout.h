@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec3.h"
+
+#include <string>
+#include <vector>
+
+// The battle scene as authored in assets/scene/battle.json: where everything stands, what it
+// looks like and how large it is. Plain data, read and checked once by BattleLayoutReader.
+struct BattleLayout {
+    struct Layers {
+        int enemy = 0;
+        int tower = 0;
+        int turretProjectile = 0;
+        int enemyProjectile = 0;
+        int fireball = 0;
+        int outMap = 0;
+    };
+    struct SpritePart {
+        std::string sprite;
+        lt::Vec3 offset{};
+        float width = 0; // world units; 0 keeps the picture's own size
+        float height = 0;
+        int order = 0;
+    };
+    struct Effect {
+        std::string sprite;
+        int count = 0;
+        float lifetime = 0; // of one particle
+        float speed = 0;
+        float size = 0;
+        lt::Color color{};
+        float duration = 0; // of the whole effect: it goes back to the pool after this
+        bool loop = false;
+    };
+    struct Turret {
+        lt::Vec3 position{};
+        std::vector<SpritePart> sprites;
+        float colliderRadius = 0;
+        lt::Vec3 center{};
+        lt::Vec3 firePoint{};
+        SpritePart rangeMarker; // its width is the marker's diameter at scale 1
+        Effect shieldFx;
+        Effect dustFx;
+    };
+    struct Projectile {
+        std::string sprite;
+        float colliderRadius = 0;
+        int order = 0;
+    };
+    struct Enemies {
+        lt::Vec3 firePos{};
+        int order = 0;
+        float enemyAttackRange = 0; // where melee enemies stop, world units from the turret
+    };
+    struct SpawnRing {
+        float radius = 0;
+        int count = 0;
+        float startAngle = 0; // degrees
+    };
+    struct Box {
+        lt::Vec3 center{};
+        lt::Vec3 size{};
+    };
+    struct Fireball {
+        float radius = 0;
+        float angle = 0; // degrees, counterclockwise from +x
+    };
+    struct Fireballs {
+        std::string sprite;
+        float colliderRadius = 0;
+        float degreesPerSecond = 0;
+        int order = 0;
+        std::vector<Fireball> list; // in showing order
+    };
+    struct Pickup {
+        std::vector<std::string> sprites; // [0] coin, [1] gold
+        float size = 0;
+        int order = 0;
+    };
+    struct FloatingTextStyle {
+        std::vector<lt::Color> colors; // [0] gold, [1] coin, [2] critical hit
+        float fontSize = 0;
+        int order = 0;
+    };
+    struct CoinBurst {
+        std::string sprite;
+        float size = 0;
+        int coins = 0;
+        std::vector<lt::Vec3> waypoints; // from the centre of the field to the top-left corner
+        int order = 0;
+    };
+    struct Maps {
+        std::vector<std::string> sprites; // one picture per world
+        float width = 0;
+        float height = 0;
+        int order = 0;
+    };
+
+    Layers layers;
+    Turret turret;
+    Projectile turretProjectile;
+    Projectile enemyProjectile;
+    Enemies enemies;
+    Effect hitFx;
+    Effect deathFx;
+    SpawnRing spawnRing;
+    std::vector<Box> outMap;
+    Fireballs fireballs;
+    Pickup pickup;
+    FloatingTextStyle giftText;
+    FloatingTextStyle effectText;
+    CoinBurst coinBurst;
+    Maps maps;
+};

@@ -1,0 +1,49 @@
+#include "battle/sim/BattleWorld.h"
+
+#include "battle/Battle.h"
+#include "battle/BattleScene.h"
+#include "game/ConfigManager.h"
+#include "game/DataManager.h"
+#include "game/GameManager.h"
+#include "platform/services/Localization.h"
+
+namespace {
+
+lt::HeadlessPlatform::Options PlatformFor(uint64_t seed) {
+    lt::HeadlessPlatform::Options options;
+    options.seed = seed;
+    return options;
+}
+
+// Nothing is read aloud in a simulation: the languages without texts, so every text is
+// its identifier and choosing the language needs no table.
+void LoadLanguagesOnly(lt::Localization& localization) {
+    localization.loadText(lt::Localization::header, "simulation");
+}
+
+} // namespace
+
+BattleWorld::BattleWorld(const Setup& setup) : platform_(PlatformFor(setup.seed)) {
+    LoadLanguagesOnly(platform_.localization());
+    for (const auto& [key, value] : setup.savedProgress)
+        platform_.prefs().setInt(key, value);
+    scene_ = std::make_unique<lt::Scene>(platform_.services());
+    lt::Entity& root = scene_->createEntity("GameManager");
+    config_ = &root.addComponent<ConfigManager>();
+    config_->enemyConfig = setup.content.enemyConfig;
+    config_->enemyCommonConfig = setup.content.enemyCommonConfig;
+    config_->turretConfig = setup.content.turretConfig;
+    config_->turretLockConfig = setup.content.turretLockConfig;
+    data_ = &root.addComponent<DataManager>();
+    game_ = &root.addComponent<GameManager>();
+    game_->configManager = config_;
+    game_->dataManager = data_;
+    game_->uiManager = &screens_;
+    battle_ = &BattleScene::Build(*scene_, *game_,
+                                  {setup.layout, setup.content.enemyTemplates, setup.content.worlds});
+}
+
+// The scene goes first: its behaviours may still point into the platform.
+BattleWorld::~BattleWorld() {
+    scene_.reset();
+}

@@ -1,0 +1,46 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lt {
+
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger(other.isTrigger), offset(other.offset), enabled_(other.enabled_) {}
+
+void Collider::setEnabled(bool enabled) {
+    if (enabled_ && !enabled) leftContacts_ = true;
+    enabled_ = enabled;
+}
+
+void Collider::attached() {
+    entity().scene().physics().add(*this);
+}
+
+void Collider::detached() {
+    if (world_) world_->remove(*this);
+}
+
+Vec3 Collider::worldCentre() const {
+    return offset == Vec3{} ? entity().position() : entity().toWorld(offset);
+}
+
+ColliderShape BoxCollider::worldShape() const {
+    Vec3 centre = worldCentre();
+    Vec3 scale = entity().lossyScale();
+    return ColliderShape::box(centre.x, centre.y, std::fabs(size.x * scale.x) * 0.5f,
+                              std::fabs(size.y * scale.y) * 0.5f);
+}
+
+ColliderShape CircleCollider::worldShape() const {
+    Vec3 centre = worldCentre();
+    Vec3 scale = entity().lossyScale();
+    float reach = std::max(radius, 0.0f) * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    return ColliderShape::circle(centre.x, centre.y, reach);
+}
+
+} // namespace lt
