@@ -42,7 +42,7 @@ lt::Vec3 OnRing(float radius, int i, int count) {
 // burning the attackers, the turret firing. Nothing dies.
 class SwingingBattle {
 public:
-    SwingingBattle() : world_({Shipped(), Layout(), {}, 3}) {
+    SwingingBattle() : world_({Shipped(), Layout(), {}, 3, LT_ASSETS_DIR}) {
         world_.step();
         GameManager& game = world_.game();
         game.currentState = GameManager::GAME_STATE::PLAYING;
@@ -54,13 +54,12 @@ public:
         data.turretSatelliteUpgradeData[2].currentValue = 4;
         world_.battle().turret->InitTurret();
         world_.battle().fireballs->ShowFireBall(8);
-        const auto& kinds = world_.battle().generator->enemyTemplates;
-        const lt::Entity& melee = *kinds.at("Grunt");
-        const lt::Entity& ranged = *kinds.at("Archer");
+        const lt::Entity& melee = Kind(Enemy::AttackType::MELEE);
+        const lt::Entity& ranged = Kind(Enemy::AttackType::RANGE);
         for (int i = 0; i < 150; ++i)
-            Enemy(melee, OnRing(4.5f, i, 150), 0.01f);
+            Spawn(melee, OnRing(4.5f, i, 150), 0.01f);
         for (int i = 0; i < 150; ++i)
-            Enemy(i % 5 ? melee : ranged, OnRing(0.5f, i, 150), 0);
+            Spawn(i % 5 ? melee : ranged, OnRing(0.5f, i, 150), 0);
         const lt::Entity& shot = *world_.battle().turret->turretProjectile;
         for (int i = 0; i < 200; ++i) {
             lt::Entity& p =
@@ -71,7 +70,14 @@ public:
     void step() { world_.step(); }
 
 private:
-    void Enemy(const lt::Entity& kind, lt::Vec3 at, float speed) {
+    // The first kind of the content that fights so.
+    const lt::Entity& Kind(Enemy::AttackType type) {
+        for (const EnemyTemplateData& data : Shipped().enemyTemplates)
+            if (data.currentType == type && !data.isBoss)
+                return *world_.battle().generator->enemyTemplates.at(data.name);
+        return *world_.battle().generator->enemyTemplates.begin()->second;
+    }
+    void Spawn(const lt::Entity& kind, lt::Vec3 at, float speed) {
         lt::Entity& enemy = world_.scene().instantiate(kind, at);
         auto& controller = *enemy.getComponent<EnemyController>();
         controller.InitEnemy();

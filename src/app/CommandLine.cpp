@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/LaunchOptions.h"
+#include "battle/sim/SimCommand.h"
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
 #include "game/JsonParse.h"
@@ -11,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -88,6 +90,38 @@ void addJsonParse(CLI::App& app, std::function<int()>& run) {
     });
 }
 
+void addSim(CLI::App& app, std::function<int()>& run) {
+    auto* sim = app.add_subcommand("sim", "Play many runs of a world headless with upgrade-buying policies");
+    auto request = std::make_shared<SimRequest>();
+    request->assetsFolder = LT_ASSETS_DIR;
+    auto policies = std::make_shared<std::vector<std::string>>();
+    sim->add_option("--world", request->world, "The world to play, from 0 (default: the progress file's)");
+    sim->add_option("--runs", request->runs, "Runs per policy")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    sim->add_option("--seed", request->seed, "Seed of the first run")->capture_default_str();
+    sim->add_option("--threads", request->threads, "Threads to spread the runs over")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
+    sim->add_option("--policy", *policies, "cheapest, attack or balanced (default: all)")->delimiter(',');
+    sim->add_option("--progress", request->progressFile, "JSON file of permanent levels (default: none)");
+    sim->add_flag("--json", request->json, "One JSON object a line per policy");
+    sim->callback([&run, request, policies] {
+        run = [=] {
+            if (!policies->empty()) request->policies.clear();
+            for (const auto& name : *policies) {
+                const auto kind = UpgradePolicy::Parse(name);
+                if (!kind) {
+                    std::cerr << "unknown policy " << name << " (cheapest, attack or balanced)\n";
+                    return 2;
+                }
+                request->policies.push_back(*kind);
+            }
+            return RunSimCommand(*request, std::cout, std::cerr);
+        };
+    });
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -100,6 +134,7 @@ int RunCommandLine(int argc, char** argv) {
     addSynth(app, run);
     addConvertTranslations(app, run);
     addJsonParse(app, run);
+    addSim(app, run);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

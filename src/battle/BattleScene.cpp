@@ -5,6 +5,7 @@
 #include "battle/CoinFXTarget.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyGenerator.h"
+#include "battle/EnemyPose.h"
 #include "battle/EnemyProjectile.h"
 #include "battle/Fireball.h"
 #include "battle/FireballManager.h"
@@ -77,9 +78,6 @@ Battle& BattleScene::BuildAll() {
     SetLayerCollisions();
     hitFx_ = &BuildEffect("HitFx", layout_.hitFx);
     deathFx_ = &BuildEffect("DeathFx", layout_.deathFx);
-    enemyShot_ =
-        &BuildProjectileTemplate("EnemyProjectile", layout_.enemyProjectile, layout_.layers.enemyProjectile);
-    enemyShot_->addComponent<EnemyProjectile>().projectileFx = lt::Ref<lt::Entity>(hitFx_);
     lt::Entity& turret = BuildTurret();
     lt::Entity& generator = BuildGenerator();
     BuildOutMap();
@@ -114,6 +112,16 @@ void BattleScene::SetLayerCollisions() {
     physics.setLayerCollision(l.enemyProjectile, l.tower, true);
 }
 
+lt::Entity& BattleScene::EnemyShotTemplate(const std::string& sprite) {
+    lt::Entity*& shot = enemyShots_[sprite];
+    if (shot) return *shot;
+    BattleLayout::Projectile look = layout_.enemyProjectile;
+    if (!sprite.empty()) look.sprite = sprite;
+    shot = &BuildProjectileTemplate("EnemyProjectile", look, layout_.layers.enemyProjectile);
+    shot->addComponent<EnemyProjectile>().projectileFx = lt::Ref<lt::Entity>(hitFx_);
+    return *shot;
+}
+
 // Templates stay inactive; they are only ever cloned.
 lt::Entity& BattleScene::Template(const std::string& name) {
     lt::Entity& entity = scene_.createEntity(name);
@@ -141,18 +149,20 @@ lt::Entity& BattleScene::BuildEnemyTemplate(const EnemyTemplateData& data) {
     lt::Entity& enemy = Template(data.name);
     enemy.tag = std::string(Tags::Enemy);
     enemy.layer = layout_.layers.enemy;
-    AddSprite(enemy, data.sprite + "_walk1", 0, 0, layout_.enemies.order);
+    AddSprite(enemy, data.sprite + std::string(EnemyPose::walkSuffixes[0]), 0, 0, layout_.enemies.order);
     auto& box = enemy.addComponent<lt::BoxCollider>();
     box.size = {data.colliderWidth, data.colliderHeight, 0};
     box.isTrigger = false; // shots and fireballs are the triggers; enemies among themselves never meet
     enemy.addComponent<Animator>();
+    enemy.addComponent<EnemyPose>().spriteSet = data.sprite;
     auto& controller = enemy.addComponent<EnemyController>();
     controller.enemyID = data.enemyID;
     controller.isBoss = data.isBoss;
     controller.currentType = data.currentType == Enemy::AttackType::RANGE ? EnemyController::TYPE::RANGE
                                                                           : EnemyController::TYPE::MELEE;
     controller.attackSpeed = data.attackSpeed;
-    controller.enemyProjectile = lt::Ref<lt::Entity>(enemyShot_);
+    if (controller.currentType == EnemyController::TYPE::RANGE)
+        controller.enemyProjectile = lt::Ref<lt::Entity>(EnemyShotTemplate(data.projectileSprite));
     controller.bloodFx = lt::Ref<lt::Entity>(deathFx_);
     enemy.addComponent<SortingLayerBaseOnYAxis>().type = SortingLayerBaseOnYAxis::TypeSorting::Update;
     scene_.createEntity(controller.firePosName, &enemy).setLocalPosition(layout_.enemies.firePos);

@@ -4,6 +4,8 @@
 #include "game/EnemyInWorld.h"
 #include "game/EnemyTemplateData.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace lt {
@@ -38,6 +40,7 @@ private:
     lt::Entity& BuildProjectileTemplate(const std::string& name, const BattleLayout::Projectile& shot,
                                         int layer);
     lt::Entity& BuildEnemyTemplate(const EnemyTemplateData& data);
+    lt::Entity& EnemyShotTemplate(const std::string& sprite);
     lt::Entity& BuildTurret();
     lt::Entity& BuildGenerator();
     void BuildOutMap();
@@ -52,5 +55,5 @@ private:
     const BattleLayout& layout_;
     lt::Entity* hitFx_ = nullptr;
     lt::Entity* deathFx_ = nullptr;
-    lt::Entity* enemyShot_ = nullptr;
+    std::map<std::string, lt::Entity*> enemyShots_; // by sprite: kinds that shoot alike share one
 };

@@ -146,8 +146,7 @@ lt::Routine TurretController::ShowGameOver() {
 
 void TurretController::RemoveAllEnemiesInRange() {
     scene().physics().overlapCircle(entity().position(), sweepRangeFactor * attackRange, enemyMask, found_);
-    const std::vector<lt::Collider*> inRange = found_;
-    for (lt::Collider* collider : inRange) {
+    for (lt::Collider* collider : found_) {
         auto* enemy = collider->entity().getComponent<EnemyController>();
         if (enemy && enemy->currentState != EnemyController::STATE::DIE) enemy->Die();
     }
@@ -206,9 +205,8 @@ void TurretController::Crit() {
 void TurretController::MultiFire() {
     const size_t n = static_cast<size_t>(std::max(0, Common::RoundHalfEven(Battle::ATK(6))));
     scene().physics().overlapCircle(entity().position(), attackRange, enemyMask, found_);
-    const std::vector<lt::Collider*> inRange = found_;
-    for (size_t i = 0; i < inRange.size() && i < n; ++i) {
-        const lt::Entity& enemy = inRange[i]->entity();
+    for (size_t i = 0; i < found_.size() && i < n; ++i) {
+        const lt::Entity& enemy = found_[i]->entity();
         Launch(enemy.position(), CloseRangeDamage(enemy), shotSpeed, false);
     }
 }

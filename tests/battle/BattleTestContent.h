@@ -69,7 +69,8 @@ inline Enemy Kind(const std::string& name, Enemy::AttackType type, float atkRang
 }
 
 inline EnemyTemplateData Template(const std::string& name, int32_t id, Enemy::AttackType type, bool boss) {
-    return {name, id, boss, type, 1.0f, 0.4f, 0.4f, "enemy_slime_walk1"};
+    const std::string shot = type == Enemy::AttackType::RANGE ? "enemy_arrow" : "";
+    return {name, id, boss, type, 1.0f, 0.4f, 0.4f, "enemy_slime", shot};
 }
 
 inline Turn TurnOf(std::vector<std::string> units, float interval, float delay) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace lt {
+class SpriteRenderer;
+}
+
+class Animator;
+
+// Shows an enemy's pose from its animation flags: the attack picture while "Attack" is set,
+// the two walking pictures in turn while "Walk" is, the first walking picture standing.
+class EnemyPose : public lt::BehaviourOf<EnemyPose> {
+public:
+    static constexpr std::array<std::string_view, 2> walkSuffixes{"_walk1", "_walk2"};
+    static constexpr std::string_view attackSuffix = "_attack";
+
+    std::string spriteSet;     // content data: the pictures' common start
+    float stepSeconds = 0.25f; // one walking picture, in game time
+
+    // At creation: finds the sprite and the flags of its own entity.
+    void onCreate() override;
+    // Every frame: the picture of the current flags.
+    void onUpdate() override;
+
+private:
+    void Show(std::string_view suffix);
+
+    lt::Ref<lt::SpriteRenderer> sprite_;
+    lt::Ref<Animator> animator_;
+    float walked_ = 0;
+};
