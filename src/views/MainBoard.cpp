@@ -86,7 +86,9 @@ void MainBoard::RegisterRows(const std::vector<lt::Ref<UpgradeItem>>& rows) {
 }
 
 void MainBoard::UpdateData(UpgradeItemModel::TYPE type) {
-    UpgradeItemRows::Refresh(TabOf(type).rows, GameManager::instance->dataManager->ItemsOf(type));
+    const std::vector<lt::Ref<UpgradeItem>>& rows = TabOf(type).rows;
+    if (rows.empty()) return; // a tab never opened has no rows to rewrite
+    UpgradeItemRows::Refresh(rows, GameManager::instance->dataManager->ItemsOf(type));
 }
 
 void MainBoard::SetLangUpgradeText() {
@@ -133,9 +135,6 @@ void MainBoard::BindWidgets(ViewWidgets& widgets, BaseView& hud) {
         hud.registerText(field, **text);
     }
     ViewOperations& operations = widgets.operations();
-    operations.add("MainBoard.IniteView", [this] { IniteView(); });
-    operations.add("MainBoard.UpdateTextInBar", [this] { UpdateTextInBar(); });
-    operations.add("MainBoard.SetLangUpgradeText", [this] { SetLangUpgradeText(); });
     operations.add("MainBoard.ClickAtkTab", [this] { ClickAtkTab(); });
     operations.add("MainBoard.ClickDefenseTab", [this] { ClickDefenseTab(); });
     operations.add("MainBoard.ClickResourceTab", [this] { ClickResourceTab(); });

@@ -114,5 +114,4 @@ void ResultView::BindWidgets(ViewWidgets& widgets) {
     waveProgressSlider = widgets.slider("waveProgressSlider");
     BindOperation(widgets, "Claim", [this] { Claim(); });
     BindOperation(widgets, "ClaimX2", [this] { ClaimX2(); });
-    BindOperation(widgets, "ClaimX2CB", [this] { ClaimX2CB(); });
 }

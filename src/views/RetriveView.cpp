@@ -67,5 +67,4 @@ void RetriveView::BindWidgets(ViewWidgets& widgets) {
     BindOperation(widgets, "RetriveByGems", [this] { RetriveByGems(); });
     BindOperation(widgets, "RetriveByRewardVideo", [this] { RetriveByRewardVideo(); });
     BindOperation(widgets, "Exit", [this] { Exit(); });
-    BindOperation(widgets, "RetriveByRewardVideoCB", [this] { RetriveByRewardVideoCB(); });
 }

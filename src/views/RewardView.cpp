@@ -62,5 +62,4 @@ void RewardView::BindWidgets(ViewWidgets& widgets) {
     claimX2Txt = BindText(widgets, "claimX2Txt");
     BindOperation(widgets, "Claim", [this] { Claim(); });
     BindOperation(widgets, "ClaimX2", [this] { ClaimX2(); });
-    BindOperation(widgets, "ClaimX2CB", [this] { ClaimX2CB(); });
 }

@@ -122,13 +122,19 @@ UpgradeItemModel* UpgradeItem::CatalogueModel() const {
     return itemID >= 0 && index < list.size() ? &list[index] : nullptr;
 }
 
-void UpgradeItem::UpgradeByCoin() {
-    GameManager& game = *GameManager::instance;
-    if (!currentData || game.currentCoin < currentData->upgradeCoin) return;
+bool UpgradeItem::Pay(int32_t& purse, int32_t price) const {
+    if (purse < price) return false;
     PlayPurchaseFeedback();
-    game.currentCoin = SafeInt::Sub(game.currentCoin, currentData->upgradeCoin); // never stored
+    purse = SafeInt::Sub(purse, price);
+    GameManager& game = *GameManager::instance;
     game.uiManager->RefreshCurrencyText();
     if (lt::ParticleEffect* fx = game.upgradeTurretFx.get()) fx->play();
+    return true;
+}
+
+void UpgradeItem::UpgradeByCoin() {
+    // The run's coins are never stored.
+    if (!currentData || !Pay(GameManager::instance->currentCoin, currentData->upgradeCoin)) return;
     if (UpgradeItemModel* m = CatalogueModel()) ApplyCoinPurchase(*m);
     if (owner) owner->UpdateTextInBar();
 }
@@ -162,14 +168,11 @@ void UpgradeItem::ApplyCoinPurchase(UpgradeItemModel& m) {
 
 void UpgradeItem::UpgradeByGold() {
     GameManager& game = *GameManager::instance;
-    if (!currentData || game.currentGold < currentData->upgradeGold) return;
-    PlayPurchaseFeedback();
-    game.currentGold = SafeInt::Sub(game.currentGold, currentData->upgradeGold); // stored below
-    game.uiManager->RefreshCurrencyText();
-    if (lt::ParticleEffect* fx = game.upgradeTurretFx.get()) fx->play();
+    if (!currentData || !Pay(game.currentGold, currentData->upgradeGold)) return;
     if (UpgradeItemModel* m = CatalogueModel()) {
         m->UpBaseLevel();
         InitView(*m);
+        // The other categories reach the turret when it is next initialised.
         TurretController* turret = Turret(game);
         if (m->type == UpgradeItemModel::TYPE::ATK && turret) turret->UpdateAttack();
     }

@@ -49,6 +49,8 @@ public:
 private:
     template <class T> lt::Ref<T> SamePlace(const lt::Ref<T>& part, const lt::Entity& source) const;
     void PlayPurchaseFeedback() const;
+    // Takes the price from the purse with the purchase's sound, pulse and effects; false when short.
+    bool Pay(int32_t& purse, int32_t price) const;
     UpgradeItemModel* CatalogueModel() const;
     void ApplyCoinPurchase(UpgradeItemModel& m);
 

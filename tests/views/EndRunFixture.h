@@ -25,11 +25,12 @@
 #include "views/FactoryView.h"
 #include "views/GameView.h"
 #include "views/HomeView.h"
+#include "views/MainBoard.h"
 #include "views/NotifyView.h"
-#include "views/SpriteNames.h"
+#include "views/ResultView.h"
+#include "views/RetriveView.h"
+#include "views/RewardView.h"
 #include "views/UIManager.h"
-#include "views/ViewLayout.h"
-#include "views/ViewWidgets.h"
 #include "views/ViewsAssembly.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@
 namespace endrun_test {
 
 // The ad side as a player sees it: every request is written down, and a test decides when
-// an ad has been watched to the end by granting its reward through the view holder.
+// an ad has been watched to the end by granting its reward through the view holder's dispatch.
 class RecordingAds : public AdControl {
 public:
     std::vector<REWARD_TYPE> rewarded;
@@ -69,9 +70,9 @@ public:
 };
 
 // A whole headless game on the shipped content: the game controller with its catalogue, the
-// real turret, wave generator and fireballs, the interface assembled from the shipped layouts,
-// and the upgrade board and end-of-run views built from their own layout files and bound as
-// the assembly binds the others. Sounds are recorded; the tutorial is finished.
+// real turret, wave generator and fireballs, and the interface assembled from the shipped
+// layouts, the HUD's upgrade board and the end-of-run views among them. Sounds are recorded and
+// the tutorial is finished.
 class EndRunFixture : public testing::Test {
 protected:
     using GAME_STATE = GameManager::GAME_STATE;
@@ -87,9 +88,9 @@ protected:
         : platform(PlatformOptions()),
           content(ContentLoader(std::filesystem::path(LT_ASSETS_DIR) / "config").Load()),
           battleLayout(BattleLayoutReader::ReadFile(LT_ASSETS_DIR "/scene/battle.json")),
-          sprites(SpriteNames::Load(LT_ASSETS_DIR "/sprites/manifest.json")), scene(platform.services()),
-          root(scene.createEntity("GameManager")), config(root.addComponent<ConfigManager>()),
-          data(root.addComponent<DataManager>()), game(root.addComponent<GameManager>()) {
+          scene(platform.services()), root(scene.createEntity("GameManager")),
+          config(root.addComponent<ConfigManager>()), data(root.addComponent<DataManager>()),
+          game(root.addComponent<GameManager>()) {
         config.enemyConfig = content.enemyConfig;
         config.enemyCommonConfig = content.enemyCommonConfig;
         config.turretConfig = content.turretConfig;
@@ -117,20 +118,6 @@ protected:
         return static_cast<int>(std::lround(seconds * static_cast<float>(t.targetFrameRate) / t.timeScale));
     }
     void seconds(float s) { steps(framesFor(s)); }
-
-    // Builds a layout of assets/layout and binds the view on its root to it, checking that
-    // every control of the layout names an operation the views offer.
-    template <class View> View& BuildView(const std::string& file) {
-        ViewWidgets widgets = Layout(file);
-        View& view = widgets.root().addComponent<View>();
-        view.setUIManager(*ui);
-        view.BindWidgets(widgets);
-        widgets.CheckBindings();
-        return view;
-    }
-    ViewWidgets Layout(const std::string& file) {
-        return ViewLayout::Load(LT_ASSETS_DIR "/layout", file, sprites).Build(scene, nullptr, ui->operations);
-    }
 
     TurretController& turret() { return *Battle::get().turret; }
     EnemyGenerator& generator() { return *Battle::get().generator; }
@@ -161,7 +148,6 @@ protected:
     RecordingAds ads;
     ContentLoader::Content content;
     BattleLayout battleLayout;
-    SpriteNames sprites;
     lt::Scene scene;
     lt::Entity& root;
     ConfigManager& config;

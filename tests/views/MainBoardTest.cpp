@@ -15,11 +15,11 @@ using TYPE = UpgradeItemModel::TYPE;
 
 class MainBoardTest : public EndRunFixture {
 protected:
-    void SetUp() override {
-        ViewWidgets widgets = Layout("main_board.json");
-        board = &widgets.root().addComponent<MainBoard>();
-        board->BindWidgets(widgets, hud());
-        widgets.CheckBindings();
+    void SetUp() override { board = hud().mainBoard.get(); }
+    // The home screen's battle button: the HUD with its board comes up and a run starts.
+    void battle() {
+        ui->operations.invoke("HomeView.GoBattle");
+        seconds(0.2f);
     }
 
     lt::Entity& container(TYPE type) {
@@ -361,7 +361,7 @@ TEST_F(MainBoardTest, ARowIsUsableEveryFrameExactlyWhenTheCoinsCoverItsPrice) {
 
 TEST_F(MainBoardTest, TappingAClonedRowBuysItsOwnItem) {
     start();
-    board->IniteView();
+    battle();
     UpgradeItem& range = *board->attackItemList[1];
     ASSERT_NE(&range.entity(), &board->itemAttackObject->entity());
     game.currentCoin = 100000;
@@ -374,22 +374,32 @@ TEST_F(MainBoardTest, TappingAClonedRowBuysItsOwnItem) {
     EXPECT_EQ(hud().findButton("UpgradeItem.ATK_RANGE"), range.upgradeBtn.get());
 }
 
-TEST_F(MainBoardTest, TheHudReachesTheBoardThroughItsOperations) {
+TEST_F(MainBoardTest, TheHudAndTheViewHolderDriveTheBoard) {
     start();
     board->ClickResourceTab();
     turret().attack = 321;
-    ui->operations.invoke("MainBoard.IniteView");
+    ui->IniteMainBoard();
     EXPECT_TRUE(board->atkTabOn->activeSelf());
     EXPECT_EQ(board->attackValueTxt->text, "321");
+    board->ClickDefenseTab();
     turret().attack = 99;
-    ui->operations.invoke("MainBoard.UpdateTextInBar");
+    hud().InitView();
     EXPECT_EQ(board->attackValueTxt->text, "99");
-    ui->operations.invoke("MainBoard.ClickDefenseTab");
-    EXPECT_EQ(board->hpView->alpha, 1);
+    EXPECT_EQ(board->attackView->alpha, 1) << "a run starts on the attack tab";
     platform.localization().setLanguage("German");
-    ui->operations.invoke("MainBoard.SetLangUpgradeText");
+    ui->UpdateLang();
     EXPECT_EQ(board->hpItemList[0]->itemName->text, platform.localization().text("HP"));
+    EXPECT_NE(board->hpItemList[0]->itemName->text, "HP");
     EXPECT_EQ(hud().findText("attackValueTxt"), board->attackValueTxt.get()) << "scripts read the stats bar";
+}
+
+TEST_F(MainBoardTest, TheTabButtonsWorkThroughTheHitTest) {
+    start();
+    battle();
+    lt::UiPointerRouter router(scene);
+    ASSERT_TRUE(router.tap(ui->findControl("MainBoard.ClickAlliesTab")->entity()));
+    EXPECT_TRUE(board->alliesTabOn->activeSelf());
+    EXPECT_EQ(board->alliesView->alpha, 1);
 }
 
 } // namespace

@@ -10,11 +10,6 @@ namespace {
 
 class ResultViewTest : public EndRunFixture {
 protected:
-    void SetUp() override {
-        result = &BuildView<ResultView>("result_view.json");
-        ui->resultView = result;
-    }
-
     // A run that ended at a wave of a world, with the given stored best.
     void endRun(int world, int wave, GAME_STATE state) {
         game.currentWorld = world;
@@ -22,7 +17,7 @@ protected:
         game.currentState = state;
     }
     void open() {
-        result->ShowView();
+        ui->ShowResultView();
         seconds(0.2f);
     }
     // The four resource items at values whose rounding is plain to read.
@@ -32,7 +27,7 @@ protected:
             item(UpgradeItemModel::TYPE::COIN, i).currentValue = values[i];
     }
 
-    ResultView* result = nullptr;
+    ResultView* result = ui->resultView.get();
 };
 
 struct BestCase {
@@ -142,13 +137,15 @@ TEST_F(ResultViewTest, TheAmountsShownIncludeTheEndOfRunBonusAddedOnce) {
 }
 
 struct ClaimCase {
-    const char* operation; // what the player's tap or the watched ad invokes
-    bool asksForAd;
+    const char* name;
+    void (*claim)(UIManager&); // the player's tap, or the watched ad's reward
     int times;
 };
 
 TEST_F(ResultViewTest, AClaimCreditsTheShownAmountsOnceAndReturnsHome) {
-    const ClaimCase cases[] = {{"ResultView.Claim", false, 1}, {"ResultView.ClaimX2CB", false, 2}};
+    const ClaimCase cases[] = {
+        {"plain", [](UIManager& ui) { ui.operations.invoke("ResultView.Claim"); }, 1},
+        {"doubled", [](UIManager& ui) { ui.OnRewardEarned(REWARD_TYPE::X2GOLD_GAME_OVER); }, 2}};
     for (const ClaimCase& c : cases) {
         start();
         setResources(10, 1, 20, 50);
@@ -158,17 +155,17 @@ TEST_F(ResultViewTest, AClaimCreditsTheShownAmountsOnceAndReturnsHome) {
         game.currentKilledEnemy = 230;
         game.currentKilledBoss = 2;
         open();
-        ui->operations.invoke(c.operation);
-        ui->operations.invoke(c.operation);
-        EXPECT_EQ(game.currentState, GAME_STATE::HOME_MENU) << c.operation;
+        c.claim(*ui);
+        c.claim(*ui);
+        EXPECT_EQ(game.currentState, GAME_STATE::HOME_MENU) << c.name;
         EXPECT_EQ(game.goldInGame, 0);
-        EXPECT_EQ(game.currentGem, 10 + 4 * c.times) << c.operation << ": gems at once";
-        EXPECT_EQ(game.currentGold, 1000) << c.operation << ": gold flies for a second";
+        EXPECT_EQ(game.currentGem, 10 + 4 * c.times) << c.name << ": gems at once";
+        EXPECT_EQ(game.currentGold, 1000) << c.name << ": gold flies for a second";
         seconds(0.2f);
         EXPECT_TRUE(Hidden(*result)) << "the return home hides the results";
         EXPECT_TRUE(Shown(*ui->homeView));
         seconds(0.85f);
-        EXPECT_EQ(game.currentGold, 1000 + 190 * c.times) << c.operation << ": paid once";
+        EXPECT_EQ(game.currentGold, 1000 + 190 * c.times) << c.name << ": paid once";
         EXPECT_EQ(platform.prefs().getInt("Gold"), 1000 + 190 * c.times);
     }
 }

@@ -9,26 +9,19 @@ namespace {
 
 class RetriveViewTest : public EndRunFixture {
 protected:
-    void SetUp() override {
-        retrive = &BuildView<RetriveView>("retrive_view.json");
-        result = &BuildView<ResultView>("result_view.json");
-        ui->retriveView = retrive;
-        ui->resultView = result;
-        start();
-    }
+    void SetUp() override { start(); }
 
     // The turret has just been destroyed with revives left: the offer opens.
     void die() {
         game.remainRetrive = 3;
         game.currentState = GAME_STATE::GAME_OVER;
         turret().HP = 0;
-        retrive->InitView();
-        retrive->ShowView();
+        ui->ShowRetriveView();
         seconds(0.2f);
     }
 
-    RetriveView* retrive = nullptr;
-    ResultView* result = nullptr;
+    RetriveView* retrive = ui->retriveView.get();
+    ResultView* result = ui->resultView.get();
 };
 
 TEST_F(RetriveViewTest, OpeningWritesTheOfferTexts) {
@@ -77,7 +70,7 @@ TEST_F(RetriveViewTest, ARewardedAdRevivesWithoutGemsOnlyWhenWatched) {
     ui->operations.invoke("RetriveView.RetriveByRewardVideo");
     ASSERT_EQ(ads.rewarded, std::vector<REWARD_TYPE>{REWARD_TYPE::RETRIVE});
     EXPECT_EQ(game.currentState, GAME_STATE::GAME_OVER) << "nothing before the ad is watched";
-    ui->operations.invoke("RetriveView.RetriveByRewardVideoCB");
+    ui->OnRewardEarned(REWARD_TYPE::RETRIVE);
     EXPECT_EQ(game.currentState, GAME_STATE::PLAYING);
     EXPECT_EQ(game.remainRetrive, 2);
     EXPECT_EQ(game.currentGem, 2);

@@ -1,5 +1,6 @@
 #include "EndRunFixture.h"
 
+#include "platform/ui/UiImage.h"
 #include "views/RewardView.h"
 
 namespace endrun_test {
@@ -8,8 +9,6 @@ namespace {
 class RewardViewTest : public EndRunFixture {
 protected:
     void SetUp() override {
-        reward = &BuildView<RewardView>("reward_view.json");
-        ui->rewardView = reward;
         start();
         game.currentGold = 500;
         game.currentGem = 8;
@@ -21,7 +20,7 @@ protected:
         seconds(0.2f);
     }
 
-    RewardView* reward = nullptr;
+    RewardView* reward = ui->rewardView.get();
 };
 
 TEST_F(RewardViewTest, ThePopupSoundsAndShowsTheChestsWinnings) {
@@ -48,29 +47,33 @@ TEST_F(RewardViewTest, ItsFixedTextsFollowTheLanguage) {
 }
 
 struct ClaimCase {
-    const char* operation;
+    const char* name;
+    void (*claim)(UIManager&); // the player's tap, or the watched ad's reward
     int times;
 };
 
 TEST_F(RewardViewTest, AClaimPaysTheChestOnceAndReturnsToTheHomeTab) {
-    for (const ClaimCase& c : {ClaimCase{"RewardView.Claim", 1}, {"RewardView.ClaimX2CB", 2}}) {
+    const ClaimCase cases[] = {
+        {"plain", [](UIManager& ui) { ui.operations.invoke("RewardView.Claim"); }, 1},
+        {"doubled", [](UIManager& ui) { ui.OnRewardEarned(REWARD_TYPE::X2GOLD_CHEST); }, 2}};
+    for (const ClaimCase& c : cases) {
         const int32_t gold = game.currentGold, gems = game.currentGem;
         ui->factoryView->ShowView();
         openChest(300, 5);
         const size_t played = sounds.played.size();
-        ui->operations.invoke(c.operation);
-        ui->operations.invoke(c.operation);
+        c.claim(*ui);
+        c.claim(*ui);
         EXPECT_EQ(sounds.since(played), (std::vector<std::string>{"gold_reward", "flying_coin", "btn_click"}))
-            << c.operation << ": the reward sound, the gold's flight, the home tab's click";
-        EXPECT_EQ(game.currentGem, gems + 5 * c.times) << c.operation << ": gems at once";
-        EXPECT_EQ(game.currentGold, gold) << c.operation << ": gold flies for a second";
+            << c.name << ": the reward sound, the gold's flight, the home tab's click";
+        EXPECT_EQ(game.currentGem, gems + 5 * c.times) << c.name << ": gems at once";
+        EXPECT_EQ(game.currentGold, gold) << c.name << ": gold flies for a second";
         seconds(0.2f);
         EXPECT_TRUE(Hidden(*reward));
-        EXPECT_TRUE(Shown(*ui->homeView)) << c.operation << ": back on the home tab";
+        EXPECT_TRUE(Shown(*ui->homeView)) << c.name << ": back on the home tab";
         EXPECT_TRUE(Hidden(*ui->factoryView));
         EXPECT_EQ(ui->homeTab->homeTab->sprite, ui->homeTab->tabOn);
         seconds(1);
-        EXPECT_EQ(game.currentGold, gold + 300 * c.times) << c.operation << ": paid once";
+        EXPECT_EQ(game.currentGold, gold + 300 * c.times) << c.name << ": paid once";
         EXPECT_EQ(platform.prefs().getInt("Gem"), gems + 5 * c.times);
     }
 }
