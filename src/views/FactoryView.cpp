@@ -52,21 +52,6 @@ constexpr TYPE tabOrder[] = {TYPE::ATK, TYPE::HP, TYPE::COIN, TYPE::SATELLITE};
 // The attack speed shown in the stats bar is attack item 2, shots per second.
 constexpr size_t attackSpeedItem = 2;
 
-// A category's name in the rows' button names ("FactoryView.HP.7").
-const char* CategoryName(TYPE type) {
-    switch (type) {
-    case TYPE::ATK:
-        return "ATK";
-    case TYPE::HP:
-        return "HP";
-    case TYPE::COIN:
-        return "COIN";
-    case TYPE::SATELLITE:
-        break;
-    }
-    return "SATELLITE";
-}
-
 size_t IndexOf(TYPE type) {
     return static_cast<size_t>(type);
 }
@@ -223,7 +208,8 @@ void FactoryView::RegisterRows(TYPE type) {
     for (; registered < rows.size(); ++registered) {
         UpgradeItem* row = rows[registered].get();
         if (!row) continue;
-        const std::string name = std::string(CategoryName(type)) + "." + std::to_string(registered);
+        const std::string name =
+            std::string(UpgradeItemModel::TypeName(type)) + "." + std::to_string(registered);
         if (row->upgradeBtn) registerButton(std::string(ViewName()) + "." + name, *row->upgradeBtn);
         for (auto [part, text] : {std::pair{"itemName", row->itemName},
                                   {"currentValueTxt", row->currentValueTxt},
