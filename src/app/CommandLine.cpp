@@ -97,15 +97,14 @@ void addJsonParse(CLI::App& app, std::function<int()>& run) {
     });
 }
 
-void addPlay(CLI::App& app, std::function<int()>& run) {
+// The launch options bind to the game's own, so they count before "play" as well as after it.
+void addPlay(CLI::App& app, LaunchOptions& launch, std::function<int()>& run) {
     auto* play = app.add_subcommand("play", "Play the game headless from a script of JSON lines");
-    auto options = std::make_shared<LaunchOptions>();
-    options->assetsFolder = LT_ASSETS_DIR;
     auto script = std::make_shared<std::string>();
-    addLaunchOptions(*play, *options);
+    addLaunchOptions(*play, launch);
     play->add_option("--script", *script, "The script, one JSON command a line; - for standard input")
         ->required();
-    play->callback([&run, options, script] { run = [=] { return RunPlay(*options, *script); }; });
+    play->callback([&run, &launch, script] { run = [&launch, script] { return RunPlay(launch, *script); }; });
 }
 
 void addSim(CLI::App& app, std::function<int()>& run) {
@@ -152,7 +151,7 @@ int RunCommandLine(int argc, char** argv) {
     addSynth(app, run);
     addConvertTranslations(app, run);
     addJsonParse(app, run);
-    addPlay(app, run);
+    addPlay(app, launch, run);
     addSim(app, run);
     try {
         app.parse(argc, argv);

@@ -90,6 +90,8 @@ void SdlCanvas::imagePart(SDL_Texture* texture, const CanvasRect& part, const Ca
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
+// One mesh with shared vertices: nine separate copies leave a pixel gap between parts wherever
+// the renderer rounds each rectangle on its own under a fractional scale.
 void SdlCanvas::sliced(SDL_Texture* texture, const CanvasRect& area, float border, Vec2 textureBorder,
                        Color color) {
     float b = std::min({border, area.w / 2, area.h / 2});
@@ -97,12 +99,20 @@ void SdlCanvas::sliced(SDL_Texture* texture, const CanvasRect& area, float borde
     const float ys[] = {area.y, area.y + b, area.bottom() - b, area.bottom()};
     const float us[] = {0, textureBorder.x, 1 - textureBorder.x, 1};
     const float vs[] = {0, textureBorder.y, 1 - textureBorder.y, 1};
+    SDL_Color c = toSdl(color);
+    vertices_.clear();
+    indices_.clear();
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            vertices_.push_back({{xs[column], ys[row]}, c, {us[column], vs[row]}});
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            CanvasRect part{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
-            CanvasRect to{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            if (to.w > 0 && to.h > 0) imagePart(texture, part, to, color);
+            int topLeft = row * 4 + column, bottomLeft = topLeft + 4;
+            indices_.insert(indices_.end(),
+                            {topLeft, topLeft + 1, bottomLeft, topLeft + 1, bottomLeft + 1, bottomLeft});
         }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlCanvas::fan(SDL_Texture* texture, const std::vector<Vec2>& points, const CanvasRect& uvArea,

@@ -9,6 +9,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lt {
@@ -95,10 +96,15 @@ void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {
     float density = canvas_.density();
     // Rasterised at the unscaled size, so a widget that pops in by scale reuses one texture.
     float scale = node.scale > 0 ? node.scale : 1;
-    int wrapWidth = text.wrap ? static_cast<int>(node.bounds.w / scale * density) : 0;
-    SdlText::Image image =
-        text_.render({text.text, text.language, static_cast<int>(std::lround(text.fontSize * density)),
-                      wrapWidth, text.alignment});
+    int width = static_cast<int>(node.bounds.w / scale * density);
+    SdlText::Request request{text.text, text.language, static_cast<int>(std::lround(text.fontSize * density)),
+                             text.wrap ? width : 0, text.alignment};
+    SdlText::Image image = text_.render(request);
+    // A single line longer than its box, as some languages' captions are, shrinks to fit.
+    if (!text.wrap && image.width > width && width > 0) {
+        request.pixelSize = std::max(1, request.pixelSize * width / image.width);
+        image = text_.render(request);
+    }
     if (!image.texture) return;
     float w = image.width / density * scale, h = image.height / density * scale;
     const CanvasRect& box = node.bounds;

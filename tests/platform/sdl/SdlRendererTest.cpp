@@ -165,6 +165,36 @@ TEST_F(SdlRendererTest, AMissingSpriteIsSkippedAndTheRestIsDrawn) {
     EXPECT_TRUE(near(pixel(360, 640), black));
 }
 
+TEST_F(SdlRendererTest, ASingleLineTooLongForItsBoxShrinksIntoIt) {
+    Entity& caption = widget("caption", {300, 600, 120, 60});
+    auto& text = caption.addComponent<UiText>();
+    text.text = "A caption far too long";
+    text.fontSize = 40;
+    text.color = {1, 1, 1, 1};
+    ASSERT_TRUE(shoot(scene, "shrunk.png"));
+    EXPECT_GT(litPixels(300, 600, 120, 60), 0);
+    EXPECT_EQ(litPixels(0, 600, 300, 60), 0);
+    EXPECT_EQ(litPixels(420, 600, 300, 60), 0);
+}
+
+// Under a fractional scale each part of a nine-part image lands between pixels; the parts must
+// still meet without a gap that lets the background through.
+class FractionalScaleTest : public SdlRendererTest {
+protected:
+    SdlWindow::Options windowOptions() const override { return {"test", 450, 800, false}; }
+};
+
+TEST_F(FractionalScaleTest, SlicedPartsMeetWithoutGaps) {
+    widget("panel", {101, 103, 301, 333}).addComponent<UiImage>().sprite = "frame";
+    ASSERT_TRUE(shoot(scene, "seams.png"));
+    const int left = 101 * 5 / 8 + 1, right = 402 * 5 / 8 - 1, top = 103 * 5 / 8 + 1,
+              bottom = 436 * 5 / 8 - 1;
+    for (int y = top; y < bottom; ++y)
+        EXPECT_GT(litPixels(left, y, right - left, 1), right - left - 1) << "row " << y;
+    for (int x = left; x < right; ++x)
+        EXPECT_GT(litPixels(x, top, 1, bottom - top), bottom - top - 1) << "column " << x;
+}
+
 class HighDensityTest : public SdlRendererTest {
 protected:
     SdlWindow::Options windowOptions() const override { return {"test", 1080, 1920, false}; }
