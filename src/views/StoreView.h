@@ -40,8 +40,6 @@ public:
     void DisableTimer();
     void SaveTimer();
 
-    bool cooling() const { return activeTimer; }
-
     std::string_view ViewName() const override { return "StoreView"; }
     void BindWidgets(ViewWidgets& widgets) override;
 

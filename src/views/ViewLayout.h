@@ -32,8 +32,6 @@ public:
     // Creates the view's entities under parent (null: at the scene's root). Buttons and
     // sliders run their operation through operations, looked up when they are used.
     ViewWidgets Build(lt::Scene& scene, lt::Entity* parent, ViewOperations& operations) const;
-    // The sprites the settings are checked against.
-    const SpriteNames& sprites() const { return *sprites_; }
 
 private:
     ViewLayout(std::string file, WidgetSpec root, nlohmann::json settings, const SpriteNames& sprites)
