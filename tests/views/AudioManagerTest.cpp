@@ -31,20 +31,24 @@ protected:
 TEST_F(AudioManagerTest, ASecondHolderRemovesItsOwnEntity) {
     AudioManager& first = make("first");
     AudioManager& second = make("second");
-    EXPECT_EQ(AudioManager::instance, &first);
+    AudioManager* holder = AudioManager::instance;
+    EXPECT_EQ(holder, &first);
     EXPECT_TRUE(second.entity().destroyed());
     scene.step();
     EXPECT_EQ(scene.find("second"), nullptr);
-    EXPECT_EQ(AudioManager::instance, &first);
+    EXPECT_EQ(scene.find("first"), &first.entity());
+    EXPECT_TRUE(make("third").entity().destroyed()) << "the first is still the holder";
 }
 
 TEST_F(AudioManagerTest, TheInstanceGoesWithItsScene) {
     {
         lt::Scene other{platform.services()};
-        other.createEntity("audio").addComponent<AudioManager>();
-        EXPECT_NE(AudioManager::instance, nullptr);
+        AudioManager& audio = other.createEntity("audio").addComponent<AudioManager>();
+        AudioManager* holder = AudioManager::instance;
+        EXPECT_EQ(holder, &audio);
     }
-    EXPECT_EQ(AudioManager::instance, nullptr);
+    EXPECT_FALSE(make("fresh").entity().destroyed())
+        << "a holder gone with its scene leaves no stale instance";
 }
 
 TEST_F(AudioManagerTest, TheSwitchesStartOnAndTheMusicLoops) {
