@@ -41,7 +41,6 @@ public:
     bool full() const { return isFull; }
     int32_t goldClaim() const { return currentGoldClaim; }
     int32_t gemsClaim() const { return currentGemsClaim; }
-    float claimTimer() const { return currentClaimTimer; }
 
     std::string_view ViewName() const override { return "HomeView"; }
     void BindWidgets(ViewWidgets& widgets) override;

@@ -114,16 +114,16 @@ std::string readOperation(ContentFields& fields, const char* field) {
     return operation;
 }
 
-WidgetSpec::Button readButton(ContentFields& widget) {
+WidgetDescription::Button readButton(ContentFields& widget) {
     if (widget.At("button").is_string()) return {readOperation(widget, "button"), true};
     ContentFields fields = widget.Object("button");
-    WidgetSpec::Button button{readOperation(fields, "operation"), fields.Flag("interactable", true)};
+    WidgetDescription::Button button{readOperation(fields, "operation"), fields.Flag("interactable", true)};
     fields.RejectUnknown();
     return button;
 }
 
-WidgetSpec::Slider readSlider(ContentFields fields) {
-    WidgetSpec::Slider slider;
+WidgetDescription::Slider readSlider(ContentFields fields) {
+    WidgetDescription::Slider slider;
     if (fields.Has("operation")) slider.operation = readOperation(fields, "operation");
     slider.value = fields.Fraction("value", 0);
     slider.interactable = fields.Flag("interactable", true);
@@ -134,19 +134,19 @@ WidgetSpec::Slider readSlider(ContentFields fields) {
 }
 
 // A path of child names below a widget, as "Track/Fill".
-bool hasDescendant(const WidgetSpec& widget, const std::string& path) {
-    const WidgetSpec* at = &widget;
+bool hasDescendant(const WidgetDescription& widget, const std::string& path) {
+    const WidgetDescription* at = &widget;
     std::stringstream parts(path);
     for (std::string part; std::getline(parts, part, '/');) {
         auto it = std::find_if(at->children.begin(), at->children.end(),
-                               [&](const WidgetSpec& child) { return child.name == part; });
+                               [&](const WidgetDescription& child) { return child.name == part; });
         if (it == at->children.end()) return false;
         at = &*it;
     }
     return true;
 }
 
-void checkSliderParts(const WidgetSpec& widget, ContentFields& fields) {
+void checkSliderParts(const WidgetDescription& widget, ContentFields& fields) {
     for (const auto& [path, field] :
          {std::pair{widget.slider->fill, "fill"}, {widget.slider->handle, "handle"}})
         if (!path.empty() && !hasDescendant(widget, path))
@@ -160,7 +160,7 @@ bool staysInside(const std::string& file) {
 
 } // namespace
 
-WidgetSpec LayoutReader::ReadFile(const std::string& fileName) {
+WidgetDescription LayoutReader::ReadFile(const std::string& fileName) {
     if (std::find(including_.begin(), including_.end(), fileName) != including_.end())
         throw ContentError(fileName, "", "include", "includes itself");
     std::ifstream in(folder_ / fileName);
@@ -170,18 +170,18 @@ WidgetSpec LayoutReader::ReadFile(const std::string& fileName) {
     return ReadText(text.str(), fileName);
 }
 
-WidgetSpec LayoutReader::ReadText(const std::string& text, const std::string& fileName) {
+WidgetDescription LayoutReader::ReadText(const std::string& text, const std::string& fileName) {
     json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) throw ContentError(fileName, "", "", "is not valid JSON");
     including_.push_back(fileName);
-    WidgetSpec root = ReadRoot(document, fileName);
+    WidgetDescription root = ReadRoot(document, fileName);
     including_.pop_back();
     return root;
 }
 
-WidgetSpec LayoutReader::ReadRoot(const json& document, const std::string& fileName) {
+WidgetDescription LayoutReader::ReadRoot(const json& document, const std::string& fileName) {
     ContentFields fields(document, fileName, "");
-    WidgetSpec root = ReadWidget(fields.At("root"), fileName, "root");
+    WidgetDescription root = ReadWidget(fields.At("root"), fileName, "root");
     if (fields.Has("settings")) {
         const json& settings = fields.At("settings");
         if (!settings.is_object()) fields.Fail("settings", "must be an object of named values");
@@ -193,8 +193,9 @@ WidgetSpec LayoutReader::ReadRoot(const json& document, const std::string& fileN
     return root;
 }
 
-WidgetSpec LayoutReader::ReadWidget(const json& value, const std::string& file, const std::string& where) {
-    WidgetSpec widget;
+WidgetDescription LayoutReader::ReadWidget(const json& value, const std::string& file,
+                                           const std::string& where) {
+    WidgetDescription widget;
     widget.file = file;
     std::string name = ContentFields(value, file, where).Name("name");
     ContentFields fields(value, file, widgetRecord(name));
@@ -218,7 +219,7 @@ WidgetSpec LayoutReader::ReadWidget(const json& value, const std::string& file, 
     return widget;
 }
 
-void LayoutReader::ReadChildren(const json& list, WidgetSpec& widget) {
+void LayoutReader::ReadChildren(const json& list, WidgetDescription& widget) {
     for (size_t i = 0; i < list.size(); ++i) {
         std::string where = widgetRecord(widget.name) + " child " + std::to_string(i);
         const json& child = list[i];
@@ -229,7 +230,7 @@ void LayoutReader::ReadChildren(const json& list, WidgetSpec& widget) {
     }
 }
 
-WidgetSpec LayoutReader::ReadInclude(const json& value, const WidgetSpec& parent) {
+WidgetDescription LayoutReader::ReadInclude(const json& value, const WidgetDescription& parent) {
     ContentFields fields(value, parent.file, widgetRecord(parent.name));
     std::string file = fields.Name("include");
     fields.RejectUnknown();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/WidgetSpec.h"
+#include "views/WidgetDescription.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -37,16 +37,17 @@ public:
     LayoutReader(const SpriteNames& sprites, std::filesystem::path folder)
         : sprites_(sprites), folder_(std::move(folder)) {}
 
-    WidgetSpec ReadFile(const std::string& fileName);
-    WidgetSpec ReadText(const std::string& text, const std::string& fileName);
+    WidgetDescription ReadFile(const std::string& fileName);
+    WidgetDescription ReadText(const std::string& text, const std::string& fileName);
     // The settings of the outermost file read; an empty object when it has none.
     const nlohmann::json& Settings() const { return settings_; }
 
 private:
-    WidgetSpec ReadRoot(const nlohmann::json& document, const std::string& fileName);
-    WidgetSpec ReadWidget(const nlohmann::json& value, const std::string& file, const std::string& where);
-    void ReadChildren(const nlohmann::json& list, WidgetSpec& widget);
-    WidgetSpec ReadInclude(const nlohmann::json& value, const WidgetSpec& parent);
+    WidgetDescription ReadRoot(const nlohmann::json& document, const std::string& fileName);
+    WidgetDescription ReadWidget(const nlohmann::json& value, const std::string& file,
+                                 const std::string& where);
+    void ReadChildren(const nlohmann::json& list, WidgetDescription& widget);
+    WidgetDescription ReadInclude(const nlohmann::json& value, const WidgetDescription& parent);
 
     const SpriteNames& sprites_;
     std::filesystem::path folder_;

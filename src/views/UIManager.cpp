@@ -83,12 +83,6 @@ std::vector<UIManager::ViewEntry> UIManager::views() const {
     return entries;
 }
 
-BaseView* UIManager::findView(std::string_view field) const {
-    for (const ViewEntry& entry : views())
-        if (entry.field == field || entry.view->ViewName() == field) return entry.view;
-    return nullptr;
-}
-
 lt::UiButton* UIManager::findControl(std::string_view operation) const {
     for (const ViewEntry& entry : views())
         if (lt::UiButton* button = entry.view->findButton(operation)) return button;

@@ -73,7 +73,6 @@ public:
 
     // For scripts: the assembled views in field order, and the control bound to an operation.
     std::vector<ViewEntry> views() const;
-    BaseView* findView(std::string_view field) const;
     lt::UiButton* findControl(std::string_view operation) const;
 
     // GameScreens

@@ -12,45 +12,47 @@
 
 namespace {
 
-lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& widget, lt::Entity* parent, ViewWidgets& out,
-                        ViewOperations& operations);
+lt::Entity& buildWidget(lt::Scene& scene, const WidgetDescription& description, lt::Entity* parent,
+                        ViewWidgets& out, ViewOperations& operations);
 
-void addButton(lt::Entity& entity, const WidgetSpec& widget, ViewWidgets& out, ViewOperations& operations) {
+void addButton(lt::Entity& entity, const WidgetDescription& description, ViewWidgets& out,
+               ViewOperations& operations) {
     auto& button = entity.addComponent<lt::UiButton>();
-    button.interactable = widget.button->interactable;
-    std::string operation = widget.button->operation;
+    button.interactable = description.button->interactable;
+    std::string operation = description.button->operation;
     button.onClick.addListener([&operations, operation] { operations.invoke(operation); });
-    out.addButton({operation, lt::Ref<lt::UiButton>(button), widget.name, widget.file});
-    out.addBinding({operation, widget.name, widget.file});
+    out.addButton({operation, lt::Ref<lt::UiButton>(button), description.name, description.file});
+    out.addBinding({operation, description.name, description.file});
 }
 
 // After the children, so the slider finds its fill and handle.
-void addSlider(lt::Entity& entity, const WidgetSpec& widget, ViewWidgets& out, ViewOperations& operations) {
+void addSlider(lt::Entity& entity, const WidgetDescription& description, ViewWidgets& out,
+               ViewOperations& operations) {
     auto& slider = entity.addComponent<lt::UiSlider>();
-    slider.interactable = widget.slider->interactable;
-    slider.fillPath = widget.slider->fill;
-    slider.handlePath = widget.slider->handle;
-    slider.setValueWithoutNotify(widget.slider->value);
-    if (std::string operation = widget.slider->operation; !operation.empty()) {
+    slider.interactable = description.slider->interactable;
+    slider.fillPath = description.slider->fill;
+    slider.handlePath = description.slider->handle;
+    slider.setValueWithoutNotify(description.slider->value);
+    if (std::string operation = description.slider->operation; !operation.empty()) {
         slider.onValueChanged.addListener([&operations, operation](float) { operations.invoke(operation); });
-        out.addBinding({operation, widget.name, widget.file});
+        out.addBinding({operation, description.name, description.file});
     }
 }
 
-lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& widget, lt::Entity* parent, ViewWidgets& out,
-                        ViewOperations& operations) {
-    lt::Entity& entity = scene.createEntity(widget.name, parent);
-    entity.addComponent<lt::UiRect>(widget.rect ? *widget.rect : lt::UiRect::stretched());
-    if (widget.fade) entity.addComponent<lt::FadeGroup>(*widget.fade);
-    if (widget.image) entity.addComponent<lt::UiImage>(*widget.image);
-    if (widget.text) entity.addComponent<lt::UiText>(*widget.text);
-    if (widget.list) entity.addComponent<lt::VerticalList>(*widget.list);
-    if (widget.button) addButton(entity, widget, out, operations);
-    out.addWidget(widget.name, widget.file, entity);
-    for (const WidgetSpec& child : widget.children)
+lt::Entity& buildWidget(lt::Scene& scene, const WidgetDescription& description, lt::Entity* parent,
+                        ViewWidgets& out, ViewOperations& operations) {
+    lt::Entity& entity = scene.createEntity(description.name, parent);
+    entity.addComponent<lt::UiRect>(description.rect ? *description.rect : lt::UiRect::stretched());
+    if (description.fade) entity.addComponent<lt::FadeGroup>(*description.fade);
+    if (description.image) entity.addComponent<lt::UiImage>(*description.image);
+    if (description.text) entity.addComponent<lt::UiText>(*description.text);
+    if (description.list) entity.addComponent<lt::VerticalList>(*description.list);
+    if (description.button) addButton(entity, description, out, operations);
+    out.addWidget(description.name, description.file, entity);
+    for (const WidgetDescription& child : description.children)
         buildWidget(scene, child, &entity, out, operations);
-    if (widget.slider) addSlider(entity, widget, out, operations);
-    entity.setActive(widget.active);
+    if (description.slider) addSlider(entity, description, out, operations);
+    entity.setActive(description.active);
     return entity;
 }
 
@@ -59,7 +61,7 @@ lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& widget, lt::Entity* 
 ViewLayout ViewLayout::Load(const std::filesystem::path& folder, const std::string& fileName,
                             const SpriteNames& sprites) {
     LayoutReader reader(sprites, folder);
-    WidgetSpec root = reader.ReadFile(fileName);
+    WidgetDescription root = reader.ReadFile(fileName);
     ViewLayout layout(fileName, std::move(root), reader.Settings(), sprites);
     layout.CheckUniqueNames();
     return layout;
@@ -68,7 +70,7 @@ ViewLayout ViewLayout::Load(const std::filesystem::path& folder, const std::stri
 ViewLayout ViewLayout::Parse(const std::string& text, const std::string& fileName,
                              const std::filesystem::path& folder, const SpriteNames& sprites) {
     LayoutReader reader(sprites, folder);
-    WidgetSpec root = reader.ReadText(text, fileName);
+    WidgetDescription root = reader.ReadText(text, fileName);
     ViewLayout layout(fileName, std::move(root), reader.Settings(), sprites);
     layout.CheckUniqueNames();
     return layout;
@@ -76,12 +78,12 @@ ViewLayout ViewLayout::Parse(const std::string& text, const std::string& fileNam
 
 void ViewLayout::CheckUniqueNames() const {
     std::map<std::string, std::string> fileOf;
-    std::function<void(const WidgetSpec&)> visit = [&](const WidgetSpec& widget) {
+    std::function<void(const WidgetDescription&)> visit = [&](const WidgetDescription& widget) {
         auto [it, fresh] = fileOf.emplace(widget.name, widget.file);
         if (!fresh)
             throw ContentError(widget.file, "widget \"" + widget.name + "\"", "name",
                                "is already the name of a widget in " + it->second);
-        for (const WidgetSpec& child : widget.children)
+        for (const WidgetDescription& child : widget.children)
             visit(child);
     };
     visit(root_);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/ViewWidgets.h"
-#include "views/WidgetSpec.h"
+#include "views/WidgetDescription.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -26,23 +26,21 @@ public:
                             const std::filesystem::path& folder, const SpriteNames& sprites);
 
     const std::string& file() const { return file_; }
-    const WidgetSpec& root() const { return root_; }
+    const WidgetDescription& root() const { return root_; }
     const nlohmann::json& settings() const { return settings_; }
 
     // Creates the view's entities under parent (null: at the scene's root). Buttons and
     // sliders run their operation through operations, looked up when they are used.
     ViewWidgets Build(lt::Scene& scene, lt::Entity* parent, ViewOperations& operations) const;
-    // The sprites the settings are checked against.
-    const SpriteNames& sprites() const { return *sprites_; }
 
 private:
-    ViewLayout(std::string file, WidgetSpec root, nlohmann::json settings, const SpriteNames& sprites)
+    ViewLayout(std::string file, WidgetDescription root, nlohmann::json settings, const SpriteNames& sprites)
         : file_(std::move(file)), root_(std::move(root)), settings_(std::move(settings)), sprites_(&sprites) {
     }
     void CheckUniqueNames() const;
 
     std::string file_;
-    WidgetSpec root_;
+    WidgetDescription root_;
     nlohmann::json settings_;
     const SpriteNames* sprites_;
 };

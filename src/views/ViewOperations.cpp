@@ -21,10 +21,3 @@ bool ViewOperations::invoke(const std::string& name) const {
     operation();
     return true;
 }
-
-std::vector<std::string> ViewOperations::names() const {
-    std::vector<std::string> names;
-    for (const auto& [name, operation] : operations_)
-        names.push_back(name);
-    return names;
-}

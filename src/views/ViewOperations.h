@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 // The operations that layout controls are bound to, by "View.Operation" name
 // ("HomeView.GoBattle"). Views add theirs when they bind; a button or slider of a layout
@@ -15,7 +14,6 @@ public:
     bool contains(const std::string& name) const;
     // Runs the operation; an unknown name is logged and does nothing (false).
     bool invoke(const std::string& name) const;
-    std::vector<std::string> names() const;
 
 private:
     std::map<std::string, std::function<void()>> operations_;

@@ -5,13 +5,10 @@
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
-#include "platform/ui/UiRect.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "views/SpriteNames.h"
 #include "views/ViewOperations.h"
-
-#include <cmath>
 
 namespace {
 std::string widgetRecord(const std::string& name) {
@@ -29,10 +26,6 @@ template <class T> T& ViewWidgets::part(const std::string& name, const char* kin
     T* found = entity(name).getComponent<T>();
     if (!found) throw ContentError(fileOf(name), widgetRecord(name), kind, "is missing");
     return *found;
-}
-
-lt::UiRect& ViewWidgets::rect(const std::string& name) const {
-    return part<lt::UiRect>(name, "rect");
 }
 
 lt::UiText& ViewWidgets::text(const std::string& name) const {
@@ -91,13 +84,6 @@ std::vector<std::string> ViewWidgets::spriteListSetting(const std::string& name,
     for (const nlohmann::json& item : list)
         sprites.push_back(checkedSprite(item, name));
     return sprites;
-}
-
-float ViewWidgets::numberSetting(const std::string& name) const {
-    const nlohmann::json& value = setting(name);
-    if (!value.is_number() || !std::isfinite(value.get<double>()))
-        throw ContentError(file_, "settings", name, "must be a finite number");
-    return value.get<float>();
 }
 
 void ViewWidgets::CheckBindings() const {

@@ -13,7 +13,6 @@ class Entity;
 class FadeGroup;
 class UiButton;
 class UiImage;
-class UiRect;
 class UiSlider;
 class UiText;
 } // namespace lt
@@ -52,20 +51,17 @@ public:
     const std::vector<Binding>& bindings() const { return bindings_; }
     // Throws ContentError for the first control whose operation is not in the operations.
     void CheckBindings() const;
-    bool has(const std::string& name) const { return entities_.count(name) != 0; }
 
     lt::Entity& entity(const std::string& name) const;
-    lt::UiRect& rect(const std::string& name) const;
     lt::UiText& text(const std::string& name) const;
     lt::UiImage& image(const std::string& name) const;
     lt::UiButton& button(const std::string& name) const;
     lt::UiSlider& slider(const std::string& name) const;
     lt::FadeGroup& fade(const std::string& name) const;
 
-    // The layout file's settings: a sprite name of the manifest, a list of them, a number.
+    // The layout file's settings: a sprite name of the manifest, or a list of them.
     std::string spriteSetting(const std::string& name) const;
     std::vector<std::string> spriteListSetting(const std::string& name, size_t count) const;
-    float numberSetting(const std::string& name) const;
 
     // Used by the builder.
     void setRoot(lt::Entity& root) { root_ = &root; }

@@ -138,10 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewLayoutTest, SettingsAreCheckedWhenTheViewReadsThem) {
     ViewLayout layout = parse(R"({"root": {"name": "A"},
-        "settings": {"tabOn": "btn_green", "tabOff": "tab_grey", "flags": ["btn_green"], "delay": 1.5}})");
+        "settings": {"tabOn": "btn_green", "tabOff": "tab_grey", "flags": ["btn_green"]}})");
     ViewWidgets widgets = layout.Build(scene, nullptr, operations);
     EXPECT_EQ(widgets.spriteSetting("tabOn"), "btn_green");
-    EXPECT_EQ(widgets.numberSetting("delay"), 1.5f);
     EXPECT_EQ(widgets.spriteListSetting("flags", 1), std::vector<std::string>{"btn_green"});
     auto problem = [&](auto read) -> std::string {
         try {
@@ -157,8 +156,6 @@ TEST_F(ViewLayoutTest, SettingsAreCheckedWhenTheViewReadsThem) {
               "home_view.json: settings.tabMid: is missing");
     EXPECT_EQ(problem([&] { widgets.spriteListSetting("flags", 11); }),
               "home_view.json: settings.flags: must be a list of 11 sprite names");
-    EXPECT_EQ(problem([&] { widgets.numberSetting("tabOn"); }),
-              "home_view.json: settings.tabOn: must be a finite number");
 }
 
 TEST_F(ViewLayoutTest, AnIncludePutsAnotherFilesRootInPlace) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 // One widget of a view layout as read from its file: what the builder puts on its entity.
-struct WidgetSpec {
+struct WidgetDescription {
     struct Button {
         std::string operation; // "View.Operation"
         bool interactable = true;
@@ -34,5 +34,5 @@ struct WidgetSpec {
     std::optional<lt::VerticalList> list;
     std::optional<Button> button;
     std::optional<Slider> slider;
-    std::vector<WidgetSpec> children;
+    std::vector<WidgetDescription> children;
 };
