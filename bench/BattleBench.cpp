@@ -42,7 +42,7 @@ lt::Vec3 OnRing(float radius, int i, int count) {
 // burning the attackers, the turret firing. Nothing dies.
 class SwingingBattle {
 public:
-    SwingingBattle() : world_({Shipped(), Layout(), {}, 3}) {
+    SwingingBattle() : world_({Shipped(), Layout(), {}, 3, LT_ASSETS_DIR}) {
         world_.step();
         GameManager& game = world_.game();
         game.currentState = GameManager::GAME_STATE::PLAYING;

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "app/GameLauncher.h"
 #include "app/LaunchOptions.h"
+#include "app/PlayCommand.h"
+#include "battle/sim/SimCommand.h"
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
 #include "game/JsonParse.h"
@@ -11,6 +14,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -26,6 +30,11 @@ void addLaunchOptions(CLI::App& command, LaunchOptions& options) {
     command.add_flag("--headless", options.headless, "Run without a window");
     command.add_option("--frames", options.frames, "Headless: run this many frames, then quit");
     command.add_flag("--debug-keys", options.debugKeys, "Enable the debug keys (Space, R, G, Q, S)");
+    command.add_option("--screenshot", options.screenshot, "Headless: write what the screen shows as a PNG");
+    command
+        .add_option("--screenshot-frames", options.screenshotFrames,
+                    "Headless: the frames to take screenshots of (FILE-<frame>.png); default the last")
+        ->delimiter(',');
 }
 
 void addSynth(CLI::App& app, std::function<int()>& run) {
@@ -88,6 +97,49 @@ void addJsonParse(CLI::App& app, std::function<int()>& run) {
     });
 }
 
+void addPlay(CLI::App& app, std::function<int()>& run) {
+    auto* play = app.add_subcommand("play", "Play the game headless from a script of JSON lines");
+    auto options = std::make_shared<LaunchOptions>();
+    options->assetsFolder = LT_ASSETS_DIR;
+    auto script = std::make_shared<std::string>();
+    addLaunchOptions(*play, *options);
+    play->add_option("--script", *script, "The script, one JSON command a line; - for standard input")
+        ->required();
+    play->callback([&run, options, script] { run = [=] { return RunPlay(*options, *script); }; });
+}
+
+void addSim(CLI::App& app, std::function<int()>& run) {
+    auto* sim = app.add_subcommand("sim", "Play many runs of a world headless with upgrade-buying policies");
+    auto request = std::make_shared<SimRequest>();
+    request->assetsFolder = LT_ASSETS_DIR;
+    auto policies = std::make_shared<std::vector<std::string>>();
+    sim->add_option("--world", request->world, "The world to play, from 0 (default: the progress file's)");
+    sim->add_option("--runs", request->runs, "Runs per policy")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    sim->add_option("--seed", request->seed, "Seed of the first run")->capture_default_str();
+    sim->add_option("--threads", request->threads, "Threads to spread the runs over")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
+    sim->add_option("--policy", *policies, "cheapest, attack or balanced (default: all)")->delimiter(',');
+    sim->add_option("--progress", request->progressFile, "JSON file of permanent levels (default: none)");
+    sim->add_flag("--json", request->json, "One JSON object a line per policy");
+    sim->callback([&run, request, policies] {
+        run = [=] {
+            if (!policies->empty()) request->policies.clear();
+            for (const auto& name : *policies) {
+                const auto kind = UpgradePolicy::Parse(name);
+                if (!kind) {
+                    std::cerr << "unknown policy " << name << " (cheapest, attack or balanced)\n";
+                    return 2;
+                }
+                request->policies.push_back(*kind);
+            }
+            return RunSimCommand(*request, std::cout, std::cerr);
+        };
+    });
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -100,6 +152,8 @@ int RunCommandLine(int argc, char** argv) {
     addSynth(app, run);
     addConvertTranslations(app, run);
     addJsonParse(app, run);
+    addPlay(app, run);
+    addSim(app, run);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -109,5 +163,5 @@ int RunCommandLine(int argc, char** argv) {
         return badUsage;
     }
     if (run) return run();
-    return 0;
+    return RunGame(launch);
 }

@@ -51,3 +51,17 @@ int32_t UpgradeItemModel::Price(int32_t startPrice, int32_t basePrice, int32_t l
 int32_t UpgradeItemModel::TotalLevel() const {
     return SafeInt::Add(baseLevel, inGameLevel);
 }
+
+std::string_view UpgradeItemModel::TypeName(TYPE type) {
+    switch (type) {
+    case TYPE::ATK:
+        return "ATK";
+    case TYPE::HP:
+        return "HP";
+    case TYPE::COIN:
+        return "COIN";
+    case TYPE::SATELLITE:
+        return "SATELLITE";
+    }
+    return "";
+}

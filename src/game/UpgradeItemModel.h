@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace lt {
 class Preferences;
@@ -33,6 +34,9 @@ public:
     // One permanent level more, saved at once under nameID.
     void UpBaseLevel();
     int32_t GetBaseLevel() const;
+
+    // A category's name as scripts and button names write it: "ATK", "HP", "COIN", "SATELLITE".
+    static std::string_view TypeName(TYPE type);
 
     const UpgradeItemData& data() const { return *data_; }
 

@@ -5,9 +5,10 @@
 #include "views/SpriteNames.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 using nlohmann::json;
 
@@ -93,9 +94,18 @@ lt::VerticalList readList(ContentFields fields) {
     return list;
 }
 
-bool isOperationName(const std::string& name) {
-    static const std::regex pattern("[A-Za-z_][A-Za-z0-9_]*\\.[A-Za-z_][A-Za-z0-9_]*");
-    return std::regex_match(name, pattern);
+bool isIdentifier(std::string_view word) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (word.empty() || !letter(word[0])) return false;
+    return std::all_of(word.begin(), word.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+// "View.Operation": two identifiers joined by one dot.
+bool isOperationName(std::string_view name) {
+    size_t dot = name.find('.');
+    return dot != std::string_view::npos && isIdentifier(name.substr(0, dot)) &&
+           isIdentifier(name.substr(dot + 1));
 }
 
 std::string readOperation(ContentFields& fields, const char* field) {

@@ -75,14 +75,16 @@ void MainBoard::LoadTab(UpgradeItemModel::TYPE type) {
     const bool firstLoad = tab.rows.empty();
     UpgradeItemRows::Load(tab.rows, *tab.rowTemplate, *tab.container,
                           UpgradeItemCategory::Of(type, *GameManager::instance));
-    if (firstLoad) RegisterRows(tab.rows);
+    if (firstLoad) RegisterRows(type, tab.rows);
 }
 
-void MainBoard::RegisterRows(const std::vector<lt::Ref<UpgradeItem>>& rows) {
+// Rows are named by category and index, "MainBoard.ATK.3", so a script can buy any of them.
+void MainBoard::RegisterRows(UpgradeItemModel::TYPE type, const std::vector<lt::Ref<UpgradeItem>>& rows) {
     if (!hud_) return;
+    const std::string prefix = "MainBoard." + std::string(UpgradeItemModel::TypeName(type)) + ".";
     for (const lt::Ref<UpgradeItem>& row : rows)
         if (row && row->upgradeBtn && row->currentData)
-            hud_->registerButton("UpgradeItem." + row->currentData->nameID, *row->upgradeBtn);
+            hud_->registerButton(prefix + std::to_string(row->currentData->itemID), *row->upgradeBtn);
 }
 
 void MainBoard::UpdateData(UpgradeItemModel::TYPE type) {

@@ -74,7 +74,7 @@ private:
     void LoadTab(UpgradeItemModel::TYPE type);
     void UpdateData(UpgradeItemModel::TYPE type);
     void BindTab(ViewWidgets& widgets, UpgradeItemModel::TYPE type, const std::string& key);
-    void RegisterRows(const std::vector<lt::Ref<UpgradeItem>>& rows);
+    void RegisterRows(UpgradeItemModel::TYPE type, const std::vector<lt::Ref<UpgradeItem>>& rows);
 
     BaseView* hud_ = nullptr; // where the rows' buttons are registered for scripts
 };

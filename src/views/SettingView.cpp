@@ -2,8 +2,11 @@
 
 #include "game/GameManager.h"
 #include "game/SupportedLanguage.h"
+#include "game/TextId.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/services/AppInfo.h"
+#include "platform/services/AsciiCase.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
@@ -12,75 +15,115 @@
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
 
-#include <cctype>
-#include <cstdio>
+#include <optional>
+
+namespace {
+
+void SetText(const lt::Ref<lt::UiText>& label, std::string value) {
+    if (label) label->text = std::move(value);
+}
+
+void ShowSwitch(const lt::Ref<lt::Entity>& on, const lt::Ref<lt::Entity>& off, bool isOn) {
+    if (on) on->setActive(isOn);
+    if (off) off->setActive(!isOn);
+}
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+// Percent-encodes everything but the unreserved characters, so an identifier cannot add
+// query keys or leave the address.
+std::string QueryEncoded(std::string_view value) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsUnreserved(c)) {
+            encoded += ch;
+            continue;
+        }
+        encoded += '%';
+        encoded += hex[c >> 4];
+        encoded += hex[c & 0x0F];
+    }
+    return encoded;
+}
+
+std::optional<SupportedLanguage> CurrentLanguage(const lt::Localization& table) {
+    return SupportedLanguageFromName(table.language());
+}
+
+} // namespace
 
 void SettingView::InitView() {
     ShowLanguage();
 }
 
+void SettingView::SetLangText() {
+    SetText(settingTxt, Localized(TextIdName(TextId::SETTING_TITLE)));
+    SetText(alarmTxt, Localized(TextIdName(TextId::SETTING_ALARM)));
+    SetText(soundTxt, Localized(TextIdName(TextId::SETTING_SOUND)));
+    SetText(musicTxt, Localized(TextIdName(TextId::SETTING_MUSIC)));
+    SetText(vibrationTxt, Localized(TextIdName(TextId::SETTING_VIBRATE)));
+    SetText(rateTxt, Localized(TextIdName(TextId::SETTING_REVIEW)));
+    SetText(quitGameTxt, Localized(TextIdName(TextId::QUIT_GAME)));
+}
+
 void SettingView::ShowLanguage() {
-    std::string_view language = scene().services().localization->language();
-    auto supported = SupportedLanguageFromName(language);
-    langTxt->text = std::string(supported ? SupportedLanguageShownName(*supported) : language);
+    const lt::Localization& table = *scene().services().localization;
+    const std::optional<SupportedLanguage> language = CurrentLanguage(table);
+    SetText(langTxt, std::string(language ? SupportedLanguageShownName(*language) : table.language()));
     SetFlag();
 }
 
 void SettingView::SetFlag() {
-    auto supported = SupportedLanguageFromName(scene().services().localization->language());
-    auto index = supported ? SupportedLanguageFlagIndex(*supported) : std::nullopt;
-    if (index && static_cast<size_t>(*index) < langSprList.size())
-        langImg->sprite = langSprList[static_cast<size_t>(*index)];
-}
-
-void SettingView::SetLangText() {
-    settingTxt->text = Localized("SETTING_TITLE");
-    alarmTxt->text = Localized("SETTING_ALARM");
-    soundTxt->text = Localized("SETTING_SOUND");
-    musicTxt->text = Localized("SETTING_MUSIC");
-    vibrationTxt->text = Localized("SETTING_VIBRATE");
-    rateTxt->text = Localized("SETTING_REVIEW");
-    quitGameTxt->text = Localized("QUIT_GAME");
+    const std::optional<SupportedLanguage> language = CurrentLanguage(*scene().services().localization);
+    if (!language || !langImg) return;
+    const std::optional<int> flag = SupportedLanguageFlagIndex(*language);
+    if (flag && static_cast<size_t>(*flag) < langSprList.size()) langImg->sprite = langSprList[*flag];
 }
 
 void SettingView::SwitchLang() {
-    lt::Localization& localization = *scene().services().localization;
-    const int count = localization.languageCount();
-    if (count == 0) return; // an empty table has nothing to switch to
-    int position = 0;
-    for (int i = 0; i < count; ++i)
-        if (localization.languageAt(i) == localization.language()) position = i;
-    const int next = position < count - 1 ? position + 1 : 0;
-    localization.setLanguage(std::string(localization.languageAt(next)));
+    lt::Localization& table = *scene().services().localization;
+    if (table.languageCount() == 0) return; // an empty table has nothing to switch to
+    table.setLanguage(table.languageAt(NextLanguagePosition()));
     ShowLanguage();
     ui().UpdateLang();
 }
 
+// After the last position holding the current language, wrapping round; a language the
+// table does not hold counts as position 0.
+int SettingView::NextLanguagePosition() const {
+    const lt::Localization& table = *scene().services().localization;
+    const int count = table.languageCount();
+    int position = 0;
+    for (int i = 0; i < count; ++i)
+        if (lt::equalsIgnoringAsciiCase(table.languageAt(i), table.language())) position = i;
+    return position < count - 1 ? position + 1 : 0;
+}
+
 void SettingView::SetMusic() {
-    AudioManager::instance->SetMusic(musicSlider->value());
+    if (musicSlider) AudioManager::instance->SetMusic(musicSlider->value());
 }
 
 void SettingView::SetSound() {
-    AudioManager::instance->SetSound(soundSlider->value());
+    if (soundSlider) AudioManager::instance->SetSound(soundSlider->value());
 }
 
 void SettingView::ToggleVir() {
     AudioManager& audio = *AudioManager::instance;
     audio.btnClickSfx.play();
     audio.isVibration = !audio.isVibration;
-    ShowSwitch(*virOn, *virOff, audio.isVibration);
+    ShowSwitch(virOn, virOff, audio.isVibration);
 }
 
 void SettingView::ToggleAlarm() {
     AudioManager& audio = *AudioManager::instance;
     audio.btnClickSfx.play();
     audio.isAlarm = !audio.isAlarm;
-    ShowSwitch(*alarmOn, *alarmOff, audio.isAlarm);
-}
-
-void SettingView::ShowSwitch(lt::Entity& on, lt::Entity& off, bool isOn) {
-    on.setActive(isOn);
-    off.setActive(!isOn);
+    ShowSwitch(alarmOn, alarmOff, audio.isAlarm);
 }
 
 void SettingView::Rate() {
@@ -88,19 +131,8 @@ void SettingView::Rate() {
     app.openUrl(StorePageFor(app.packageIdentifier()));
 }
 
-// The identifier goes into a query: anything but letters, digits, '.' and '_' is escaped.
 std::string SettingView::StorePageFor(std::string_view packageIdentifier) {
-    std::string address = std::string(storePage) + "?id=";
-    for (unsigned char c : packageIdentifier) {
-        if (std::isalnum(c) || c == '.' || c == '_') {
-            address += static_cast<char>(c);
-            continue;
-        }
-        char escaped[4];
-        std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-        address += escaped;
-    }
-    return address;
+    return std::string(storePage) + "?id=" + QueryEncoded(packageIdentifier);
 }
 
 void SettingView::QuitGame() {

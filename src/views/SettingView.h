@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "views/BaseView.h"
 
 #include <string>
@@ -12,46 +13,41 @@ class UiSlider;
 class UiText;
 } // namespace lt
 
-// The settings popup over a run: language with its name and flag, music and sound volumes,
-// the vibration and alarm switches, the store rating page, and quitting (home during a run,
-// otherwise out of the application). Nothing of it is stored.
+// The settings popup over the HUD: the language (its name and flag), the music and sound
+// volumes, the vibration and alarm switches, a rating button and quitting. Nothing here is
+// stored: every launch starts from the system language with both switches on.
 class SettingView : public lt::Cloneable<SettingView, BaseView> {
 public:
+    // The store page the rating button opens; the package identifier is its "id" value.
     static constexpr const char* storePage = "https://play.google.com/store/apps/details";
 
-    lt::Ref<lt::UiText> langTxt;
-    lt::Ref<lt::UiImage> langImg;
+    lt::Ref<lt::UiText> langTxt;          // the current language's name
+    lt::Ref<lt::UiImage> langImg;         // its flag
     std::vector<std::string> langSprList; // flag sprites by flag index (content data)
-    lt::Ref<lt::Entity> virOn;
-    lt::Ref<lt::Entity> virOff;
-    lt::Ref<lt::Entity> alarmOn;
-    lt::Ref<lt::Entity> alarmOff;
-    lt::Ref<lt::UiText> settingTxt;
-    lt::Ref<lt::UiText> alarmTxt;
-    lt::Ref<lt::UiText> soundTxt;
-    lt::Ref<lt::UiText> musicTxt;
-    lt::Ref<lt::UiText> quitGameTxt;
-    lt::Ref<lt::UiText> vibrationTxt;
-    lt::Ref<lt::UiText> rateTxt;
-    lt::Ref<lt::UiSlider> musicSlider;
-    lt::Ref<lt::UiSlider> soundSlider;
+    lt::Ref<lt::Entity> virOn, virOff, alarmOn, alarmOff;
+    lt::Ref<lt::UiText> settingTxt, alarmTxt, soundTxt, musicTxt, quitGameTxt, vibrationTxt, rateTxt;
+    lt::Ref<lt::UiSlider> musicSlider, soundSlider;
 
     // First frame: the current language's name and flag.
     void onStart() override { InitView(); }
     void onUpdate() override {}
     void InitView() override;
     void SetLangText() override;
+
+    // The flag of the current language; a language outside the table leaves it as it is.
     void SetFlag();
-    // The next language of the translation table, wrapping round; then every open text.
+    // The next language of the translation table, wrapping round; every open screen follows.
     void SwitchLang();
     void SetMusic();
     void SetSound();
     void ToggleVir();
     void ToggleAlarm();
+    // Opens the game's page in the app store.
     void Rate();
+    // Saves everything, then back home during a run, otherwise out of the application.
     void QuitGame();
 
-    // The address of the game's page in the app store.
+    // The address Rate opens for a package identifier, the identifier query-encoded.
     static std::string StorePageFor(std::string_view packageIdentifier);
 
     std::string_view ViewName() const override { return "SettingView"; }
@@ -59,5 +55,5 @@ public:
 
 private:
     void ShowLanguage();
-    static void ShowSwitch(lt::Entity& on, lt::Entity& off, bool isOn);
+    int NextLanguagePosition() const;
 };

@@ -1,48 +1,63 @@
 #include "views/StoreView.h"
 
+#include "game/AdControl.h"
 #include "game/Common.h"
 #include "game/GameManager.h"
+#include "game/TextId.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
+#include "views/NumberFormat.h"
 #include "views/RewardView.h"
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
 
 #include <algorithm>
-#include <cmath>
+
+namespace {
+constexpr const char* rewardTimerKey = "RewardTimer";
+// Not translated: the same in every language.
+constexpr const char* resetsInCaption = "Resets In: ";
+
+void SetText(const lt::Ref<lt::UiText>& label, std::string value) {
+    if (label) label->text = std::move(value);
+}
+} // namespace
 
 void StoreView::onUpdate() {
     if (!activeTimer) return;
     const float dt = time().deltaTime;
     if (timer - dt > 0) {
         timer -= dt;
-        retriveTimerTxt->text = "Resets In: " + Common::ConvertTimer(timer);
-        return;
+        SetText(retriveTimerTxt, resetsInCaption + Common::ConvertTimer(timer));
+    } else {
+        timer = 0;
+        DisableTimer();
     }
-    timer = 0;
-    DisableTimer();
 }
 
-// A damaged save cannot hold the free gems back for longer than one cooldown.
 void StoreView::InitView() {
-    float stored = scene().services().prefs->getFloat("RewardTimer");
-    remainTimer = std::isfinite(stored) ? std::clamp(stored, 0.0f, Common::REWARD_TIMER) : 0.0f;
+    // A cooldown is never longer than a full one, whatever the store holds.
+    remainTimer = std::clamp(scene().services().prefs->getFloat(rewardTimerKey), 0.0f, Common::REWARD_TIMER);
     if (remainTimer <= 0)
         DisableTimer();
     else
         ActiveTimer();
     timer = remainTimer;
+    SetText(freeGemsAmountTxt, FormatNumber(freeGems));
+    SetText(chestPriceTxt, FormatNumber(chestPrice));
 }
 
 void StoreView::SetLangText() {
-    freeGemsTxt->text = Localized("STORE_FREE_GEM");
-    gemsTxt->text = Localized("GEM");
-    getTxt->text = Localized("CLAIM_TX");
-    specialTxt->text = Localized("STORE_SPECIAL_OFFER_TITLE");
-    luckyChestTxt->text = Localized("LUCKY_CHEST");
+    SetText(freeGemsTxt, Localized(TextIdName(TextId::STORE_FREE_GEM)));
+    SetText(gemsTxt, Localized(TextIdName(TextId::GEM)));
+    SetText(getTxt, Localized(TextIdName(TextId::CLAIM_TX)));
+    SetText(specialTxt, Localized(TextIdName(TextId::STORE_SPECIAL_OFFER_TITLE)));
+    SetText(luckyChestTxt, Localized(TextIdName(TextId::LUCKY_CHEST)));
 }
 
 void StoreView::GetFreeGems() {
@@ -52,42 +67,49 @@ void StoreView::GetFreeGems() {
 void StoreView::GetFreeGemsCB() {
     AudioManager::instance->goldRWSfx.play();
     GameManager::instance->MoreGems(freeGems);
-    moreGemBtn->setActive(false);
-    ActiveTimer();
+    ActiveTimer(); // hides the button
 }
 
+// Without a chest reward view to pay it the chest is not sold, so no gems go for nothing.
 void StoreView::OpenChest() {
+    RewardView* reward = ui().rewardView.get();
+    if (!reward) {
+        lt::Log::warning("the lucky chest has no reward view to pay it");
+        return;
+    }
     GameManager& game = *GameManager::instance;
     if (game.currentGem < chestPrice) {
-        ui().ShowNotice("ALERT_LACK_GEM");
+        ui().ShowNotice(TextIdName(TextId::ALERT_LACK_GEM));
         return;
     }
     game.SubGem(chestPrice);
     lt::Random& random = *scene().services().random;
-    const int gold = random.range(chestGoldMin, chestGoldMax);
-    const int gems = random.range(chestGemsMin, chestGemsMax);
-    RewardView& reward = *ui().rewardView;
-    reward.InitValue(gold, gems);
-    reward.ShowView();
+    const int32_t gold = random.range(chestGoldMin, chestGoldMax);
+    const int32_t gems = random.range(chestGemsMin, chestGemsMax);
+    reward->InitValue(gold, gems);
+    reward->ShowView();
     HideView();
 }
 
 void StoreView::ActiveTimer() {
     activeTimer = true;
     timer = Common::REWARD_TIMER;
-    retriveTimerTxt->entity().setActive(true);
-    moreGemBtn->setActive(false);
+    ShowCooldown(true);
 }
 
 void StoreView::DisableTimer() {
     activeTimer = false;
-    retriveTimerTxt->entity().setActive(false);
-    moreGemBtn->setActive(true);
+    ShowCooldown(false);
+}
+
+void StoreView::ShowCooldown(bool running) {
+    if (retriveTimerTxt) retriveTimerTxt->entity().setActive(running);
+    if (moreGemBtn) moreGemBtn->setActive(!running);
 }
 
 void StoreView::SaveTimer() {
     remainTimer = timer;
-    scene().services().prefs->setFloat("RewardTimer", timer);
+    scene().services().prefs->setFloat(rewardTimerKey, timer);
 }
 
 void StoreView::BindWidgets(ViewWidgets& widgets) {
@@ -99,6 +121,8 @@ void StoreView::BindWidgets(ViewWidgets& widgets) {
     getTxt = BindText(widgets, "getTxt");
     specialTxt = BindText(widgets, "specialTxt");
     luckyChestTxt = BindText(widgets, "luckyChestTxt");
+    freeGemsAmountTxt = BindText(widgets, "freeGemsAmountTxt");
+    chestPriceTxt = BindText(widgets, "chestPriceTxt");
     BindOperation(widgets, "GetFreeGems", [this] { GetFreeGems(); });
     BindOperation(widgets, "GetFreeGemsCB", [this] { GetFreeGemsCB(); });
     BindOperation(widgets, "OpenChest", [this] { OpenChest(); });

@@ -1,5 +1,7 @@
 #include "views/TutView.h"
 
+#include "game/TextId.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/UiText.h"
@@ -7,33 +9,47 @@
 
 #include <string>
 
+namespace {
+std::string TutKey(int step) {
+    return "Tut" + std::to_string(step);
+}
+
+void SetActive(const lt::Ref<lt::Entity>& entity, bool active) {
+    if (entity) entity->setActive(active);
+}
+} // namespace
+
 void TutView::ShowTut1() {
-    ShowDialog("TUT0");
+    if (finishTut1 != 0) return;
+    ShowDialog(TextIdName(TextId::TUT0));
     ShowHand(1);
 }
 
 void TutView::ShowTut2() {
+    if (finishTut2 != 0) return;
     startRoutine(ShowTut2IE());
 }
 
 lt::Routine TutView::ShowTut2IE() {
     co_await wait(tut2Delay);
     ShowView();
-    ShowDialog("TUT1");
+    ShowDialog(TextIdName(TextId::TUT1));
     ShowHand(2);
     startRoutine(DisTutIE(2));
 }
 
 void TutView::ShowTut3() {
+    if (finishTut3 != 0) return;
     ShowView();
-    ShowDialog("TUT2");
+    ShowDialog(TextIdName(TextId::TUT2));
     ShowHand(3);
     startRoutine(DisTutIE(3));
 }
 
 void TutView::ShowTut4() {
+    if (finishTut4 != 0) return;
     ShowView();
-    dialog->setActive(false);
+    SetActive(dialog, false);
     ShowHand(4);
     startRoutine(DisTutIE(4));
 }
@@ -42,19 +58,7 @@ lt::Routine TutView::DisTutIE(int step) {
     co_await wait(closeDelay);
     HideView();
     SetFinishedTut(step, 1);
-    scene().services().prefs->setInt("Tut" + std::to_string(step), 1);
-}
-
-void TutView::ShowDialog(const char* message) {
-    dialog->setActive(true);
-    text1->text = Localized("TUT_TITLE");
-    text2->text = Localized(message);
-}
-
-void TutView::ShowHand(int step) {
-    const std::array<lt::Entity*, 4> hands = {hand1.get(), hand2.get(), hand3.get(), hand4.get()};
-    for (int i = 0; i < 4; ++i)
-        hands[static_cast<size_t>(i)]->setActive(i + 1 == step);
+    StoreFinished(step);
 }
 
 int TutView::FinishedTut(int step) const {
@@ -64,6 +68,23 @@ int TutView::FinishedTut(int step) const {
 
 void TutView::SetFinishedTut(int step, int value) {
     if (int* flag = FlagOf(*this, step)) *flag = value;
+}
+
+void TutView::ShowDialog(std::string_view message) {
+    SetActive(dialog, true);
+    if (text1) text1->text = Localized(TextIdName(TextId::TUT_TITLE));
+    if (text2) text2->text = Localized(message);
+}
+
+void TutView::ShowHand(int step) {
+    SetActive(hand1, step == 1);
+    SetActive(hand2, step == 2);
+    SetActive(hand3, step == 3);
+    SetActive(hand4, step == 4);
+}
+
+void TutView::StoreFinished(int step) {
+    scene().services().prefs->setInt(TutKey(step), 1);
 }
 
 void TutView::BindWidgets(ViewWidgets& widgets) {

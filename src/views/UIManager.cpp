@@ -51,6 +51,7 @@ void UIManager::UpdateLang() {
          {lt::Ref<BaseView>(homeView), lt::Ref<BaseView>(homeTab), lt::Ref<BaseView>(factoryView),
           lt::Ref<BaseView>(storeView), lt::Ref<BaseView>(rewardView), lt::Ref<BaseView>(gameView)})
         setLangText(view);
+    with(factoryView, [](FactoryView& v) { v.SetLangUpgradeText(); });
     with(gameView, [](GameView& v) { v.SetLangUpgradeText(); });
     with(settingView, [](SettingView& v) { v.SetLangText(); });
 }

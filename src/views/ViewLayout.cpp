@@ -12,45 +12,45 @@
 
 namespace {
 
-lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& spec, lt::Entity* parent, ViewWidgets& out,
+lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& widget, lt::Entity* parent, ViewWidgets& out,
                         ViewOperations& operations);
 
-void addButton(lt::Entity& entity, const WidgetSpec& spec, ViewWidgets& out, ViewOperations& operations) {
+void addButton(lt::Entity& entity, const WidgetSpec& widget, ViewWidgets& out, ViewOperations& operations) {
     auto& button = entity.addComponent<lt::UiButton>();
-    button.interactable = spec.button->interactable;
-    std::string operation = spec.button->operation;
+    button.interactable = widget.button->interactable;
+    std::string operation = widget.button->operation;
     button.onClick.addListener([&operations, operation] { operations.invoke(operation); });
-    out.addButton({operation, lt::Ref<lt::UiButton>(button), spec.name, spec.file});
-    out.addBinding({operation, spec.name, spec.file});
+    out.addButton({operation, lt::Ref<lt::UiButton>(button), widget.name, widget.file});
+    out.addBinding({operation, widget.name, widget.file});
 }
 
 // After the children, so the slider finds its fill and handle.
-void addSlider(lt::Entity& entity, const WidgetSpec& spec, ViewWidgets& out, ViewOperations& operations) {
+void addSlider(lt::Entity& entity, const WidgetSpec& widget, ViewWidgets& out, ViewOperations& operations) {
     auto& slider = entity.addComponent<lt::UiSlider>();
-    slider.interactable = spec.slider->interactable;
-    slider.fillPath = spec.slider->fill;
-    slider.handlePath = spec.slider->handle;
-    slider.setValueWithoutNotify(spec.slider->value);
-    if (std::string operation = spec.slider->operation; !operation.empty()) {
+    slider.interactable = widget.slider->interactable;
+    slider.fillPath = widget.slider->fill;
+    slider.handlePath = widget.slider->handle;
+    slider.setValueWithoutNotify(widget.slider->value);
+    if (std::string operation = widget.slider->operation; !operation.empty()) {
         slider.onValueChanged.addListener([&operations, operation](float) { operations.invoke(operation); });
-        out.addBinding({operation, spec.name, spec.file});
+        out.addBinding({operation, widget.name, widget.file});
     }
 }
 
-lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& spec, lt::Entity* parent, ViewWidgets& out,
+lt::Entity& buildWidget(lt::Scene& scene, const WidgetSpec& widget, lt::Entity* parent, ViewWidgets& out,
                         ViewOperations& operations) {
-    lt::Entity& entity = scene.createEntity(spec.name, parent);
-    entity.addComponent<lt::UiRect>(spec.rect ? *spec.rect : lt::UiRect::stretched());
-    if (spec.fade) entity.addComponent<lt::FadeGroup>(*spec.fade);
-    if (spec.image) entity.addComponent<lt::UiImage>(*spec.image);
-    if (spec.text) entity.addComponent<lt::UiText>(*spec.text);
-    if (spec.list) entity.addComponent<lt::VerticalList>(*spec.list);
-    if (spec.button) addButton(entity, spec, out, operations);
-    out.addWidget(spec.name, spec.file, entity);
-    for (const WidgetSpec& child : spec.children)
+    lt::Entity& entity = scene.createEntity(widget.name, parent);
+    entity.addComponent<lt::UiRect>(widget.rect ? *widget.rect : lt::UiRect::stretched());
+    if (widget.fade) entity.addComponent<lt::FadeGroup>(*widget.fade);
+    if (widget.image) entity.addComponent<lt::UiImage>(*widget.image);
+    if (widget.text) entity.addComponent<lt::UiText>(*widget.text);
+    if (widget.list) entity.addComponent<lt::VerticalList>(*widget.list);
+    if (widget.button) addButton(entity, widget, out, operations);
+    out.addWidget(widget.name, widget.file, entity);
+    for (const WidgetSpec& child : widget.children)
         buildWidget(scene, child, &entity, out, operations);
-    if (spec.slider) addSlider(entity, spec, out, operations);
-    entity.setActive(spec.active);
+    if (widget.slider) addSlider(entity, widget, out, operations);
+    entity.setActive(widget.active);
     return entity;
 }
 

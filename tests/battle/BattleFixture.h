@@ -67,7 +67,8 @@ protected:
     void build() {
         screens = {};
         sounds = {};
-        world = std::make_unique<BattleWorld>(BattleWorld::Setup{content, layout, progress, seed});
+        world =
+            std::make_unique<BattleWorld>(BattleWorld::Setup{content, layout, progress, seed, LT_ASSETS_DIR});
         world->battle().screens = &screens;
         world->battle().sounds = &sounds;
         world->step(); // start-up

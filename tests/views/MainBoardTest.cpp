@@ -371,7 +371,7 @@ TEST_F(MainBoardTest, TappingAClonedRowBuysItsOwnItem) {
     EXPECT_EQ(item(TYPE::ATK, 1).inGameLevel, 1);
     EXPECT_EQ(item(TYPE::ATK, 0).inGameLevel, 0) << "the template's item stays";
     EXPECT_EQ(range.currentValueTxt->text, FormatNumber(item(TYPE::ATK, 1).currentValue));
-    EXPECT_EQ(hud().findButton("UpgradeItem.ATK_RANGE"), range.upgradeBtn.get());
+    EXPECT_EQ(hud().findButton("MainBoard.ATK.1"), range.upgradeBtn.get());
 }
 
 TEST_F(MainBoardTest, TheHudAndTheViewHolderDriveTheBoard) {

@@ -1,156 +1,180 @@
 #include "views/SettingView.h"
 
-#include "game/UpgradeItemModel.h"
-#include "views/MainBoard.h"
-#include "views/UpgradeItem.h"
-
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
+#include "views/MainBoard.h"
+#include "views/UpgradeItem.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+constexpr int fade = 12; // frames of a 0.2 s fade at speed 1
+
 class SettingViewTest : public ViewsFixture {
 protected:
-    void startHome() {
+    void startAtHome() {
         finishTutorial();
         start();
-        steps(12);
+        steps(fade);
     }
-    void openSettings() {
-        ui.settingView->ShowView();
-        steps(12);
+    // The settings as the HUD's button opens them during a run.
+    void openDuringARun() {
+        startAtHome();
+        ASSERT_TRUE(tap("HomeView.GoBattle"));
+        steps(fade);
+        ASSERT_TRUE(tap("GameView.ShowSetting"));
+        steps(fade);
     }
+    lt::Localization& table() { return platform.localization(); }
+
     SettingView& settings = *ui.settingView;
     AudioManager& audio = *AudioManager::instance;
 };
 
-TEST_F(SettingViewTest, ShowsTheCurrentLanguageAndItsCaptions) {
-    startHome();
+TEST_F(SettingViewTest, TheFirstFrameShowsTheCurrentLanguageWithItsFlag) {
+    startAtHome();
     EXPECT_EQ(text(settings.langTxt), "English");
     EXPECT_EQ(settings.langImg->sprite, "flag_english");
     EXPECT_EQ(text(settings.settingTxt), "Settings");
-    EXPECT_EQ(text(settings.alarmTxt), "Notifications");
     EXPECT_EQ(text(settings.quitGameTxt), "Quit");
 }
 
 struct SwitchCase {
     const char* from;
-    const char* name;
+    const char* to;
+    const char* shownName;
     const char* flag;
 };
 
-class SettingViewSwitch : public SettingViewTest, public ::testing::WithParamInterface<SwitchCase> {};
+class SettingSwitchTest : public SettingViewTest, public testing::WithParamInterface<SwitchCase> {};
 
-TEST_P(SettingViewSwitch, GoesToTheNextLanguageOfTheTable) {
-    startHome();
-    platform.localization().setLanguage(GetParam().from);
-    openSettings();
-    ASSERT_TRUE(tap("SettingView.SwitchLang"));
-    EXPECT_EQ(text(settings.langTxt), GetParam().name);
+TEST_P(SettingSwitchTest, TheLanguageButtonGoesToTheNextLanguageOfTheTable) {
+    startAtHome();
+    table().setLanguage(GetParam().from);
+    settings.SwitchLang();
+    EXPECT_EQ(table().language(), GetParam().to);
+    EXPECT_EQ(text(settings.langTxt), GetParam().shownName);
     EXPECT_EQ(settings.langImg->sprite, GetParam().flag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingViewSwitch,
-                         ::testing::Values(SwitchCase{"English", "French", "flag_french"},
-                                           SwitchCase{"Vietnamese", "Chinese", "flag_chinese"},
-                                           SwitchCase{"ChineseTraditional", "Dutch", "flag_dutch"},
-                                           SwitchCase{"Klingon", "English", "flag_english"}));
+// The table's order: Dutch, English, French, German, Japanese, Korean, Norwegian, Portuguese,
+// Spanish, Vietnamese, ChineseTraditional.
+INSTANTIATE_TEST_SUITE_P(Languages, SettingSwitchTest,
+                         testing::Values(SwitchCase{"Dutch", "English", "English", "flag_english"},
+                                         SwitchCase{"Spanish", "Vietnamese", "Vietnamese", "flag_vietnamese"},
+                                         SwitchCase{"Vietnamese", "ChineseTraditional", "Chinese",
+                                                    "flag_chinese"},
+                                         SwitchCase{"ChineseTraditional", "Dutch", "Dutch", "flag_dutch"},
+                                         SwitchCase{"Klingon", "English", "English", "flag_english"}));
 
-TEST_F(SettingViewTest, ASwitchRewritesTheOpenScreensInTheNewLanguage) {
-    startHome();
-    openSettings();
+TEST_F(SettingViewTest, ASwitchThroughTheButtonRewritesTheOpenScreens) {
+    openDuringARun();
     ASSERT_TRUE(tap("SettingView.SwitchLang"));
-    EXPECT_EQ(platform.localization().language(), "French");
-    EXPECT_EQ(text(home.battleTxt), platform.localization().text("HOME_BATTLE"));
-    EXPECT_NE(text(home.battleTxt), "Battle");
-    EXPECT_EQ(text(tabs.storeTxt), platform.localization().text("TAB_STORE"));
-    EXPECT_EQ(text(settings.settingTxt), platform.localization().text("SETTING_TITLE"));
-    EXPECT_EQ(text(hud.gameSpeedText), platform.localization().text("LAB_GAME_SPEED"));
-    EXPECT_EQ(platform.prefs().hasKey("Language"), false) << "nothing is stored";
+    EXPECT_EQ(table().language(), "French");
+    EXPECT_EQ(text(settings.langTxt), "French");
+    EXPECT_EQ(text(settings.settingTxt), "Paramètres");
+    EXPECT_EQ(text(settings.quitGameTxt), "Quitter");
+    EXPECT_EQ(text(ui.factoryView->factoryTxt), "Usine");
+    EXPECT_EQ(text(home.battleTxt), "Combattre");
 }
 
 TEST_F(SettingViewTest, ASwitchDuringARunRewritesTheBoardsRows) {
-    startHome();
-    ASSERT_TRUE(tap("HomeView.GoBattle"));
-    steps(12);
-    UpgradeItem& row = *hud.mainBoard->attackItemList.at(0);
-    const std::string nameId = row.currentData->nameID;
-    openSettings();
+    openDuringARun();
+    const UpgradeItem& row = *hud.mainBoard->attackItemList.at(0);
+    ASSERT_EQ(text(row.itemName), "Attack");
     ASSERT_TRUE(tap("SettingView.SwitchLang"));
-    EXPECT_EQ(row.itemName->text, platform.localization().text(nameId));
-    EXPECT_NE(row.itemName->text, "") << "in French now";
+    EXPECT_EQ(text(row.itemName), "Attaque");
 }
 
-TEST_F(SettingViewTest, TheSwitchesFlipTheirFlagAndIndicators) {
-    startHome();
-    openSettings();
+TEST_F(SettingViewTest, TheSwitchesFlipTheirFlagAndShowOneIndicatorEach) {
+    openDuringARun();
+    const int clicksBefore = platform.audio().playCount();
     ASSERT_TRUE(tap("SettingView.ToggleVir"));
     EXPECT_FALSE(audio.isVibration);
     EXPECT_FALSE(settings.virOn->activeSelf());
     EXPECT_TRUE(settings.virOff->activeSelf());
-    EXPECT_EQ(platform.audio().lastClip(), "btn_click");
+    EXPECT_TRUE(audio.isAlarm) << "each switch changes only its own flag";
+
     ASSERT_TRUE(tap("SettingView.ToggleAlarm"));
     EXPECT_FALSE(audio.isAlarm);
+    EXPECT_FALSE(settings.alarmOn->activeSelf());
     EXPECT_TRUE(settings.alarmOff->activeSelf());
-    EXPECT_TRUE(audio.isVibration == false) << "the alarm changes only its own";
+    EXPECT_FALSE(audio.isVibration);
+
     ASSERT_TRUE(tap("SettingView.ToggleVir"));
     EXPECT_TRUE(audio.isVibration);
     EXPECT_TRUE(settings.virOn->activeSelf());
+    EXPECT_FALSE(settings.virOff->activeSelf());
+    EXPECT_EQ(platform.audio().playCount(), clicksBefore + 3) << "a click sound for each";
+    EXPECT_EQ(platform.audio().lastClip(), audio.btnClickSfx.clip());
 }
 
-TEST_F(SettingViewTest, TheSlidersSetTheVolumes) {
-    startHome();
+TEST_F(SettingViewTest, TheSlidersSetTheMusicAndSoundVolumes) {
+    startAtHome();
     settings.musicSlider->setValue(0.25f);
-    EXPECT_FLOAT_EQ(audio.backgroundMusic.volume(), 0.25f);
     settings.soundSlider->setValue(0.5f);
-    EXPECT_FLOAT_EQ(audio.btnClickSfx.volume(), 0.5f);
-    EXPECT_FLOAT_EQ(audio.tickSfx.volume(), 0.5f);
-    EXPECT_FLOAT_EQ(audio.backgroundMusic.volume(), 0.25f) << "the music is not in the sound list";
+    EXPECT_FLOAT_EQ(audio.backgroundMusic.volume(), 0.25f);
+    ASSERT_FALSE(audio.soundList.empty());
+    for (AudioManager::Source source : audio.soundList)
+        EXPECT_FLOAT_EQ((audio.*source).volume(), 0.5f);
 }
 
-TEST_F(SettingViewTest, RatingOpensTheStorePageOfThePackage) {
-    startHome();
-    openSettings();
+TEST_F(SettingViewTest, RatingOpensTheGamesStorePage) {
+    openDuringARun();
     ASSERT_TRUE(tap("SettingView.Rate"));
-    ASSERT_EQ(platform.app().openedUrls().size(), 1u);
-    EXPECT_EQ(platform.app().openedUrls()[0],
-              "https://play.google.com/store/apps/details?id=com.loneturret.game");
-    EXPECT_EQ(SettingView::StorePageFor("a b&c=d"),
-              "https://play.google.com/store/apps/details?id=a%20b%26c%3Dd");
+    EXPECT_EQ(
+        platform.app().openedUrls(),
+        (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.loneturret.game"}));
 }
 
-TEST_F(SettingViewTest, QuittingDuringARunGoesHomeAfterSaving) {
-    startHome();
-    ASSERT_TRUE(tap("HomeView.GoBattle"));
-    steps(12);
+TEST(SettingViewStorePage, ThePackageIdentifierIsQueryEncoded) {
+    const std::string page = "https://play.google.com/store/apps/details?id=";
+    EXPECT_EQ(SettingView::StorePageFor("com.example.game_2-b~"), page + "com.example.game_2-b~");
+    EXPECT_EQ(SettingView::StorePageFor("a&b=c"), page + "a%26b%3Dc") << "no second query key";
+    EXPECT_EQ(SettingView::StorePageFor("x y#z/../?"), page + "x%20y%23z%2F..%2F%3F");
+    EXPECT_EQ(SettingView::StorePageFor("\xC3\xA9"), page + "%C3%A9");
+    EXPECT_EQ(SettingView::StorePageFor(""), page);
+}
+
+TEST_F(SettingViewTest, QuittingDuringARunSavesAndGoesHome) {
+    openDuringARun();
     game.currentGem = 7;
-    openSettings();
     ASSERT_TRUE(tap("SettingView.QuitGame"));
     EXPECT_EQ(platform.prefs().getInt("Gem"), 7);
+    EXPECT_TRUE(platform.prefs().hasKey("RewardTimer"));
     EXPECT_EQ(game.currentState, GameManager::GAME_STATE::HOME_MENU);
     EXPECT_FALSE(platform.app().quitRequested());
-    steps(12);
+    steps(fade);
     EXPECT_TRUE(hidden(settings));
     EXPECT_TRUE(shown(home));
 }
 
-TEST_F(SettingViewTest, QuittingAfterTheTurretFellLeavesTheApplication) {
-    startHome();
-    ASSERT_TRUE(tap("HomeView.GoBattle"));
-    game.currentState = GameManager::GAME_STATE::GAME_OVER;
-    settings.QuitGame();
-    EXPECT_TRUE(platform.app().quitRequested());
+TEST_F(SettingViewTest, TheCloseButtonFadesThePopupOutAndTheRunGoesOn) {
+    openDuringARun();
+    ASSERT_TRUE(tap("SettingView.HideView"));
+    steps(fade);
+    EXPECT_TRUE(hidden(settings));
+    EXPECT_EQ(game.currentState, GameManager::GAME_STATE::PLAYING);
 }
 
-TEST_F(SettingViewTest, TheCloseButtonHidesThePopup) {
-    startHome();
-    openSettings();
-    ASSERT_TRUE(tap("SettingView.HideView"));
-    steps(12);
-    EXPECT_TRUE(hidden(settings));
+class SettingQuitTest : public SettingViewTest,
+                        public testing::WithParamInterface<GameManager::GAME_STATE> {};
+
+TEST_P(SettingQuitTest, QuittingOutsideARunSavesAndQuitsTheApplication) {
+    openDuringARun();
+    game.currentState = GetParam();
+    game.currentGem = 7;
+    settings.QuitGame();
+    EXPECT_EQ(platform.prefs().getInt("Gem"), 7);
+    EXPECT_TRUE(platform.prefs().hasKey("ClaimTimer"));
+    EXPECT_TRUE(platform.app().quitRequested());
+    EXPECT_EQ(game.currentState, GetParam()) << "not sent home";
 }
+
+INSTANTIATE_TEST_SUITE_P(States, SettingQuitTest,
+                         testing::Values(GameManager::GAME_STATE::GAME_OVER, GameManager::GAME_STATE::WIN,
+                                         GameManager::GAME_STATE::HOME_MENU));
 
 } // namespace

@@ -55,12 +55,14 @@ TEST_F(UIManagerTest, TheStartPassSetsTheFixedTextsInItsOrder) {
                                                 "rewardView", "gameView", "settingView"}));
 }
 
-// The board's rows, rewritten between the HUD and the settings, are checked on a whole game.
+// The factory's and the board's rows, rewritten between the HUD and the settings, need a whole
+// game: they are checked with the language switch of the settings.
 TEST_F(UIManagerTest, TheLanguageSwitchRewritesTheOpenScreensThenTheSettings) {
+    ui.factoryView.reset();
     ui.gameView->mainBoard = scene.createEntity("mainBoard").addComponent<MainBoard>();
     ui.UpdateLang();
-    EXPECT_EQ(passes, (std::vector<std::string>{"homeView", "homeTab", "factoryView", "storeView",
-                                                "rewardView", "gameView", "settingView"}));
+    EXPECT_EQ(passes, (std::vector<std::string>{"homeView", "homeTab", "storeView", "rewardView", "gameView",
+                                                "settingView"}));
 }
 
 TEST_F(UIManagerTest, ViewsThatAreNotAssembledAreSkipped) {

@@ -1,10 +1,12 @@
 #include "views/ViewsAssembly.h"
 
 #include "game/ContentError.h"
+#include "platform/services/Localization.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -63,6 +65,37 @@ TEST_F(ViewsAssemblyTest, AHiddenViewLetsTouchesThrough) {
     ASSERT_TRUE(tap("HomeView.GoBattle"));
     steps(12);
     EXPECT_FALSE(tap("HomeView.GoBattle")) << "home is hidden: the HUD takes the touch";
+}
+
+// Identifiers look like HOME_BATTLE; a text showing one has no translation.
+bool looksLikeAnIdentifier(const std::string& text) {
+    auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return text.size() > 2 && std::any_of(text.begin(), text.end(), capital) &&
+           std::all_of(text.begin(), text.end(),
+                       [&](char c) { return capital(c) || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+TEST_F(ViewsAssemblyTest, EveryTextOfTheScreensIsTranslatedInEveryLanguage) {
+    finishTutorial();
+    start();
+    ASSERT_TRUE(tap("HomeView.GoBattle"));
+    steps(12);
+    lt::Localization& localization = platform.localization();
+    for (int i = 0; i < localization.languageCount(); ++i) {
+        localization.setLanguage(std::string(localization.languageAt(i)));
+        ui.UpdateLang();
+        for (const UIManager::ViewEntry& entry : ui.views())
+            for (const auto& [field, label] : entry.view->texts())
+                EXPECT_FALSE(looksLikeAnIdentifier(label->text))
+                    << localization.language() << " " << entry.field << "." << field << ": " << label->text;
+    }
+}
+
+TEST_F(ViewsAssemblyTest, EveryTextIsLargeEnoughForAPhone) {
+    // The 720 px wide canvas shows at about half size on a phone: 24 px is a 12 pt line there.
+    for (const UIManager::ViewEntry& entry : ui.views())
+        for (const auto& [field, label] : entry.view->texts())
+            EXPECT_GE(label->fontSize, 24) << entry.field << "." << field;
 }
 
 class ViewsAssemblyBroken : public GameFixture {};

@@ -73,7 +73,8 @@ std::vector<BattleSimulator::RunResult> BattleSimulator::RunAll(UpgradePolicy::K
 
 BattleSimulator::RunResult BattleSimulator::RunOne(UpgradePolicy::KIND policyKind, int runIndex) const {
     const auto started = std::chrono::steady_clock::now();
-    BattleWorld world({content_, layout_, options_.savedProgress, SeedOf(options_.seed, runIndex)});
+    BattleWorld world(
+        {content_, layout_, options_.savedProgress, SeedOf(options_.seed, runIndex), options_.assetsFolder});
     world.step(); // the controller's start-up
     GameManager& game = world.game();
     game.InitGame();

@@ -5,6 +5,7 @@
 #include "game/ContentLoader.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
         int threads = 1;
         std::vector<UpgradePolicy::KIND> policies = UpgradePolicy::All();
         std::map<std::string, int> savedProgress; // permanent levels, unlocks, "World"
+        std::filesystem::path assetsFolder;       // for the translations the battle shows; none: names
         double maxGameSeconds = 3600;
         float buyEverySeconds = 0.5f; // how often the simulated player looks at the board
     };

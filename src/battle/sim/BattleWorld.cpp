@@ -9,9 +9,10 @@
 
 namespace {
 
-lt::HeadlessPlatform::Options PlatformFor(uint64_t seed) {
+lt::HeadlessPlatform::Options PlatformFor(uint64_t seed, const std::filesystem::path& assetsFolder) {
     lt::HeadlessPlatform::Options options;
     options.seed = seed;
+    options.assetsFolder = assetsFolder;
     return options;
 }
 
@@ -23,7 +24,7 @@ void LoadLanguagesOnly(lt::Localization& localization) {
 
 } // namespace
 
-BattleWorld::BattleWorld(const Setup& setup) : platform_(PlatformFor(setup.seed)) {
+BattleWorld::BattleWorld(const Setup& setup) : platform_(PlatformFor(setup.seed, setup.assetsFolder)) {
     LoadLanguagesOnly(platform_.localization());
     for (const auto& [key, value] : setup.savedProgress)
         platform_.prefs().setInt(key, value);

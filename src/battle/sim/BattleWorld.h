@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ public:
         const BattleLayout& layout;
         std::map<std::string, int> savedProgress; // preference key -> value, e.g. "ATK" -> 3, "World" -> 1
         uint64_t seed = 1;
+        std::filesystem::path assetsFolder; // for the translations; none: texts show their names
     };
 
     explicit BattleWorld(const Setup& setup);

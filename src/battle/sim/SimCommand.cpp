@@ -36,7 +36,9 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
         options.seed = request.seed;
         options.threads = request.threads;
         options.policies = request.policies;
+        options.assetsFolder = request.assetsFolder;
         if (request.progressFile) options.savedProgress = ReadSavedProgress(*request.progressFile);
+        if (request.world) options.savedProgress["World"] = *request.world;
         SimReport::Print(out, BattleSimulator(content, layout, options).Run(), request.json);
         return 0;
     } catch (const ContentError& e) {

@@ -14,6 +14,7 @@
 struct SimRequest {
     std::filesystem::path assetsFolder;                // holds config/ and scene/battle.json
     std::optional<std::filesystem::path> progressFile; // permanent levels; none: a new player
+    std::optional<int> world;                          // the world to play, from 0; over the progress file's
     int runs = 20;
     uint64_t seed = 1;
     int threads = 1;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace lt {
 
@@ -40,5 +42,9 @@ enum class Key : std::uint8_t {
 };
 
 constexpr std::size_t keyCount = static_cast<std::size_t>(Key::Count);
+
+// A key by its name as scripts and settings write it: "A".."Z", "Space", "Escape", "F11"
+// (letters in either case); nothing for any other name.
+std::optional<Key> keyNamed(std::string_view name);
 
 } // namespace lt

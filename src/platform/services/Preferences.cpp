@@ -160,6 +160,22 @@ int Preferences::createTable() {
     return execute(db_, create.c_str());
 }
 
+std::vector<Preferences::Entry> Preferences::entries() const {
+    std::vector<Entry> found;
+    sqlite3_stmt* query = nullptr;
+    if (db_ && sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &query,
+                                  nullptr) == SQLITE_OK) {
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+            const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
+            found.push_back(
+                {key ? key : "", kind && std::string_view(kind) == "float", sqlite3_column_double(query, 2)});
+        }
+    }
+    sqlite3_finalize(query);
+    return found;
+}
+
 void Preferences::prepareStatements() {
     selectInt_ = SqliteStatement(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 'int'");
     selectFloat_ = SqliteStatement(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 'float'");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -29,6 +30,14 @@ public:
     void setFloat(std::string_view key, float value);
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
+
+    // Every stored value, by key in byte order: for looking at a save, not for game rules.
+    struct Entry {
+        std::string key;
+        bool isFloat = false;
+        double value = 0;
+    };
+    std::vector<Entry> entries() const;
 
     bool inMemory() const { return inMemory_; }
     const std::filesystem::path& file() const { return file_; }

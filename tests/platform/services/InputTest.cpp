@@ -98,3 +98,12 @@ TEST(InputTest, KeyOutsideTheEnumIsIgnored) {
 
 } // namespace
 } // namespace lt
+
+TEST(KeyTest, KeysAreFoundByTheirNames) {
+    const std::vector<std::pair<std::string, std::optional<lt::Key>>> cases{
+        {"G", lt::Key::G},         {"g", lt::Key::G},           {"Z", lt::Key::Z},
+        {"Space", lt::Key::Space}, {"escape", lt::Key::Escape}, {"F11", lt::Key::F11},
+        {"F12", std::nullopt},     {"", std::nullopt},          {"1", std::nullopt}};
+    for (const auto& [name, key] : cases)
+        EXPECT_EQ(lt::keyNamed(name), key) << name;
+}

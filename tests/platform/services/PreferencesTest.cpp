@@ -289,3 +289,19 @@ TEST_F(PreferencesFileTest, UncreatableFileFallsBackToMemory) {
 
 } // namespace
 } // namespace lt
+
+TEST(PreferencesTest, EntriesListEveryStoredValueByKey) {
+    lt::Preferences prefs;
+    prefs.setInt("World", 2);
+    prefs.setFloat("ClaimTimer", 12.5f);
+    prefs.setInt("ATK", 7);
+    prefs.deleteKey("ATK");
+    const auto entries = prefs.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].key, "ClaimTimer");
+    EXPECT_TRUE(entries[0].isFloat);
+    EXPECT_DOUBLE_EQ(entries[0].value, 12.5);
+    EXPECT_EQ(entries[1].key, "World");
+    EXPECT_FALSE(entries[1].isFloat);
+    EXPECT_EQ(entries[1].value, 2);
+}

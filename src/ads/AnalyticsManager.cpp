@@ -1,0 +1,48 @@
+#include "ads/AnalyticsManager.h"
+
+#include "ads/AnalyticsSdk.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+thread_local AnalyticsManager* AnalyticsManager::instance = nullptr;
+
+void AnalyticsManager::onCreate() {
+    if (instance && instance != this) {
+        scene().destroy(&entity());
+        return;
+    }
+    instance = this;
+}
+
+void AnalyticsManager::onStart() {
+    if (instance != this) return;
+    analytics->CheckAndFixDependencies(
+        [sdk = analytics, id = userId, method = signUpMethod](AnalyticsSdk::DEPENDENCY_STATUS status) {
+            if (status == AnalyticsSdk::DEPENDENCY_STATUS::AVAILABLE) {
+                InitializeAnalytics(*sdk, id, method);
+                return;
+            }
+            lt::Log::error(std::string("Could not resolve all analytics dependencies: ") +
+                           AnalyticsSdk::StatusName(status));
+        });
+}
+
+AnalyticsManager::~AnalyticsManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void AnalyticsManager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AnalyticsManager::InitializeAnalytics(AnalyticsSdk& sdk, const std::string& userId,
+                                           const std::string& signUpMethod) {
+    sdk.SetAnalyticsCollectionEnabled(true);
+    sdk.SetUserProperty(AnalyticsSdk::SIGN_UP_METHOD, signUpMethod);
+    sdk.SetUserId(userId);
+}
+
+void AnalyticsManager::LogScreen(const std::string& _log) {
+    analytics->LogEvent(_log);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// How the local ad networks answer: whether they have ads to give, how a shown ad ends and how
+// long it stays on screen. Play scripts and tests set it to walk every road of the ad flow.
+struct LocalAdBehaviour {
+    enum class FILL { ALWAYS, NEVER };
+    enum class SHOW { COMPLETED, SKIPPED, FAILED };
+
+    FILL fill = FILL::ALWAYS;
+    SHOW show = SHOW::COMPLETED;
+    float showSeconds = 1; // game seconds from opening to closing
+
+    // The words of play scripts and settings: "always" / "never"; "completed" / "skipped" / "failed".
+    static std::optional<FILL> ParseFill(std::string_view word);
+    static std::optional<SHOW> ParseShow(std::string_view word);
+};

@@ -1,0 +1,90 @@
+#include "app/GameLauncher.h"
+
+#include "app/GameContent.h"
+#include "app/GameSession.h"
+#include "app/GameWindow.h"
+#include "app/LaunchPlatform.h"
+#include "app/OffscreenCamera.h"
+#include "game/ContentError.h"
+#include "platform/core/Log.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAppInfo.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+constexpr int badContent = 2;
+constexpr int noDisplay = 1;
+
+// "shot.png" at frame 120 of a list becomes "shot-120.png"; a single picture keeps the name.
+std::filesystem::path screenshotFile(const LaunchOptions& options, int64_t frame) {
+    if (options.screenshotFrames.empty()) return options.screenshot;
+    std::filesystem::path file(options.screenshot);
+    return file.parent_path() /
+           (file.stem().string() + "-" + std::to_string(frame) + file.extension().string());
+}
+
+bool wantsScreenshot(const LaunchOptions& options, int64_t frame, bool last) {
+    if (options.screenshot.empty()) return false;
+    if (options.screenshotFrames.empty()) return last;
+    return std::find(options.screenshotFrames.begin(), options.screenshotFrames.end(), frame) !=
+           options.screenshotFrames.end();
+}
+
+int runHeadless(const LaunchOptions& options, const GameContent& content, lt::HeadlessPlatform& platform) {
+    std::unique_ptr<OffscreenCamera> camera;
+    std::string error;
+    if (!options.screenshot.empty() && !(camera = OffscreenCamera::open(options.assetsFolder, error))) {
+        lt::Log::error("screenshots need SDL's offscreen driver: " + error);
+        return noDisplay;
+    }
+    GameSession session(content, platform.services(), {options.debugKeys});
+    for (int64_t frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
+        platform.input().beginFrame();
+        session.scene().step();
+        if (camera && wantsScreenshot(options, frame, frame == options.frames) &&
+            !camera->capture(session.scene(), screenshotFile(options, frame), error))
+            lt::Log::error("screenshot failed: " + error);
+        if (platform.app().quitRequested()) break;
+    }
+    session.scene().sendQuit();
+    return 0;
+}
+
+int runWindowed(const LaunchOptions& options, const GameContent& content, lt::HeadlessPlatform& platform) {
+    std::string error;
+    auto app = OpenGameWindow(content.assetsFolder, error);
+    if (!app) {
+        std::cerr << "No display to open the game's window on (" << error << ").\n"
+                  << "Run it headless instead, for example: loneturret --headless --frames 600\n";
+        return noDisplay;
+    }
+    lt::SdlAppInfo appInfo({.streamingAssetsFolder = content.assetsFolder,
+                            .language = options.language.empty()
+                                            ? std::nullopt
+                                            : std::optional(platform.app().systemLanguage())});
+    lt::Services services = platform.services();
+    services.audio = &app->audio();
+    services.haptics = &app->haptics();
+    services.review = &app->reviewPrompt();
+    services.app = &appInfo;
+    GameSession session(content, services, {options.debugKeys});
+    app->run(session.scene());
+    return 0;
+}
+
+} // namespace
+
+int RunGame(const LaunchOptions& options) {
+    auto platform = MakeLaunchPlatform(options);
+    try {
+        const GameContent content = GameContent::Load(options.assetsFolder);
+        return options.headless ? runHeadless(options, content, *platform)
+                                : runWindowed(options, content, *platform);
+    } catch (const ContentError& e) {
+        lt::Log::error(e.what());
+        return badContent;
+    }
+}

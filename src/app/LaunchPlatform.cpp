@@ -1,0 +1,19 @@
+#include "app/LaunchPlatform.h"
+
+#include "app/SystemLanguageChoice.h"
+#include "platform/core/Log.h"
+#include "platform/services/DataFolder.h"
+
+#include <random>
+
+std::unique_ptr<lt::HeadlessPlatform> MakeLaunchPlatform(const LaunchOptions& options) {
+    lt::HeadlessPlatform::Options platform;
+    if (auto folder = lt::DataFolder::resolve(lt::DataFolder::fromEnvironment(options.dataFolder))) {
+        lt::Log::openFile(folder->logFile().string());
+        platform.dataFolder = folder->path();
+    }
+    platform.seed = options.seed ? *options.seed : std::random_device{}();
+    platform.systemLanguage = ChooseSystemLanguage(options.language);
+    platform.assetsFolder = options.assetsFolder;
+    return std::make_unique<lt::HeadlessPlatform>(platform);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/sdl/SdlApp.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace lt {
+class Scene;
+}
+
+// Draws what a window would show, without a display: SDL on its offscreen video driver and
+// software renderer. Opened only when a headless run is asked for pictures.
+class OffscreenCamera {
+public:
+    // Null, with the reason in error, when SDL cannot start even offscreen.
+    static std::unique_ptr<OffscreenCamera> open(const std::filesystem::path& assetsFolder,
+                                                 std::string& error);
+
+    bool capture(const lt::Scene& scene, const std::filesystem::path& file, std::string& error);
+
+private:
+    explicit OffscreenCamera(std::unique_ptr<lt::SdlApp> app) : app_(std::move(app)) {}
+    std::unique_ptr<lt::SdlApp> app_;
+};

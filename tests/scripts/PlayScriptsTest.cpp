@@ -1,0 +1,129 @@
+#include "app/GameContent.h"
+#include "app/ScriptRunner.h"
+#include "app/ScriptSession.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Runs a kept script on a fresh or given data folder and returns its output lines as JSON.
+class PlayScriptsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = std::filesystem::temp_directory_path() /
+               ("lt-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(data);
+    }
+    void TearDown() override { std::filesystem::remove_all(data); }
+
+    std::vector<nlohmann::json> play(const std::string& script) {
+        LaunchOptions options;
+        options.assetsFolder = LT_ASSETS_DIR;
+        options.dataFolder = data.string();
+        options.seed = 7;
+        options.language = "English";
+        options.debugKeys = true;
+        std::ifstream file(std::string(LT_SCRIPTS_DIR) + "/" + script);
+        std::ostringstream out, errors;
+        ScriptSession session(options, content);
+        EXPECT_EQ(ScriptRunner(session, out, errors).Run(file), 0) << errors.str();
+        std::vector<nlohmann::json> lines;
+        std::istringstream printed(out.str());
+        for (std::string line; std::getline(printed, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    // The dumps among the output lines, in order.
+    static std::vector<nlohmann::json> dumps(const std::vector<nlohmann::json>& lines) {
+        std::vector<nlohmann::json> found;
+        for (const auto& line : lines)
+            if (line.contains("state")) found.push_back(line);
+        return found;
+    }
+
+    static void expectAllTapsClicked(const std::vector<nlohmann::json>& lines) {
+        for (const auto& line : lines)
+            if (line.contains("tap")) {
+                EXPECT_TRUE(line["clicked"].get<bool>()) << line["tap"];
+            }
+    }
+
+    std::filesystem::path data;
+    GameContent content = GameContent::Load(LT_ASSETS_DIR);
+};
+
+TEST_F(PlayScriptsTest, AFirstLaunchPlaysItsFirstRunAndComesHome) {
+    const auto lines = play("first_run.jsonl");
+    expectAllTapsClicked(lines);
+    const auto states = dumps(lines);
+    ASSERT_EQ(states.size(), 3u);
+
+    const auto& fresh = states[0];
+    EXPECT_EQ(fresh["state"], "HOME_MENU");
+    EXPECT_EQ(fresh["remainRetrive"], 5);
+    EXPECT_EQ(fresh["prefs"]["FirstData"], 1);
+    EXPECT_EQ(fresh["views"]["tutView"]["alpha"], 1.0);
+    EXPECT_EQ(fresh["views"]["homeTab"]["alpha"], 0.0);
+
+    const auto& dead = states[1];
+    EXPECT_EQ(dead["state"], "GAME_OVER");
+    EXPECT_EQ(dead["turret"]["currentState"], "DEFEAT");
+    EXPECT_GE(dead["currentWave"].get<int>(), 1) << "a first run gets past its first wave";
+    EXPECT_EQ(dead["views"]["retriveView"]["interactable"], true);
+
+    const auto& home = states[2];
+    EXPECT_EQ(home["state"], "HOME_MENU");
+    EXPECT_EQ(home["currentCoin"], 0);
+    EXPECT_EQ(home["timeScale"], 1.0);
+    EXPECT_GT(home["currentGold"].get<int>(), 0) << "the claim paid the run's gold";
+    EXPECT_EQ(home["prefs"]["Gold"], home["currentGold"]);
+    EXPECT_EQ(home["bestWave"], dead["currentWave"]);
+    for (const auto& item : home["upgrades"]["ATK"])
+        EXPECT_EQ(item["inGameLevel"], 0);
+}
+
+TEST_F(PlayScriptsTest, ARunWithAReviveForGemsEndsWithAPlainClaim) {
+    const auto lines = play("revive_for_gems.jsonl");
+    expectAllTapsClicked(lines);
+    const auto states = dumps(lines);
+    ASSERT_EQ(states.size(), 4u);
+    const auto& firstDeath = states[0];
+    const auto& revived = states[1];
+    const auto& secondDeath = states[2];
+    const auto& home = states[3];
+
+    EXPECT_EQ(firstDeath["state"], "GAME_OVER");
+    EXPECT_EQ(revived["state"], "PLAYING");
+    EXPECT_EQ(revived["currentGem"], firstDeath["currentGem"].get<int>() - 5);
+    EXPECT_EQ(revived["remainRetrive"], firstDeath["remainRetrive"].get<int>() - 1);
+    EXPECT_EQ(revived["currentWave"], firstDeath["currentWave"]) << "a revive keeps the wave";
+    EXPECT_EQ(revived["turret"]["HP"], revived["turret"]["HPMax"]);
+    EXPECT_EQ(secondDeath["state"], "GAME_OVER");
+    EXPECT_EQ(home["state"], "HOME_MENU");
+    EXPECT_EQ(home["prefs"]["Gem"], home["currentGem"]);
+    EXPECT_EQ(home["prefs"]["RemainRetrive"], home["remainRetrive"]);
+}
+
+TEST_F(PlayScriptsTest, AFactoryPurchaseSurvivesARestart) {
+    expectAllTapsClicked(play("battle_then_quit.jsonl")); // the first battle opens the home tabs
+    const auto boughtLines = play("factory_purchase.jsonl");
+    expectAllTapsClicked(boughtLines);
+    const auto bought = dumps(boughtLines);
+    ASSERT_EQ(bought.size(), 1u);
+    const auto& attack = bought[0]["upgrades"]["ATK"][0];
+    EXPECT_EQ(attack["baseLevel"], 1);
+    EXPECT_EQ(bought[0]["prefs"]["ATK"], 1);
+
+    const auto restarted = dumps(play("after_restart.jsonl"));
+    ASSERT_EQ(restarted.size(), 1u);
+    EXPECT_EQ(restarted[0]["upgrades"]["ATK"][0]["baseLevel"], 1);
+    EXPECT_EQ(restarted[0]["upgrades"]["ATK"][0]["currentValue"], attack["currentValue"]);
+    EXPECT_EQ(restarted[0]["currentGold"], bought[0]["prefs"]["Gold"]);
+}
+
+} // namespace
