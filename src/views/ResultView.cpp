@@ -32,7 +32,7 @@ void ResultView::ShowView() {
 void ResultView::InitView() {
     GameManager& game = *GameManager::instance;
     const int32_t wave = game.enemyGenerator->CurrentWave();
-    ShowWaveProgress(wave);
+    ShowWaveAndWorld(wave);
     ShowTexts(KeepBestWave(wave));
     game.CalBonusReward();
     goldValueTxt->text = FormatNumber(game.goldInGame);
@@ -44,7 +44,7 @@ void ResultView::InitView() {
     startRoutine(ShowAds());
 }
 
-void ResultView::ShowWaveProgress(int32_t wave) {
+void ResultView::ShowWaveAndWorld(int32_t wave) {
     const GameManager& game = *GameManager::instance;
     const EnemyInWorld* world = CurrentWorld(game);
     const auto waves = static_cast<int32_t>(world ? world->listEnemyWave.size() : 0);

@@ -45,7 +45,7 @@ public:
     void BindWidgets(ViewWidgets& widgets) override;
 
 private:
-    void ShowWaveProgress(int32_t wave);
+    void ShowWaveAndWorld(int32_t wave);
     int32_t KeepBestWave(int32_t wave);
     void ShowTexts(int32_t bestWave);
     // A claim pays only while the run's result is on screen: a second tap during the
