@@ -45,6 +45,10 @@ struct BrokenCase {
     const char* message;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.json;
+}
+
 class BrokenManifestTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenManifestTest, IsRefusedWithAMessageNamingFileSpriteAndField) {

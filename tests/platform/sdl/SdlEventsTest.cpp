@@ -127,6 +127,24 @@ struct KeyCase {
     std::optional<Key> key;
 };
 
+std::string KeyName(std::optional<Key> key) {
+    if (!key) return "none";
+    switch (*key) {
+    case Key::Space:
+        return "Space";
+    case Key::Escape:
+        return "Escape";
+    case Key::F11:
+        return "F11";
+    default:
+        return std::string(1, static_cast<char>('A' + static_cast<int>(*key)));
+    }
+}
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "{\"" << SDL_GetKeyName(c.code) << "\" as " << KeyName(c.key) << "}";
+}
+
 class SdlKeyMapTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(SdlKeyMapTest, MapsTheKeysTheGameReads) {
