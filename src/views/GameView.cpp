@@ -15,6 +15,8 @@
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
 
+#include <algorithm>
+
 namespace {
 
 GameManager& game() {
@@ -116,7 +118,8 @@ void GameView::GetRetrive() {
 void GameView::UpdateRetriveTimer(float dt) {
     if (timer > 0) {
         timer -= dt;
-        retriveTimerTxt->text = Common::ConvertTimer(timer);
+        // The step that ends the countdown takes it below zero; that last frame reads 0m 0s.
+        retriveTimerTxt->text = Common::ConvertTimer(std::max(timer, 0.0f));
         return;
     }
     GameManager& g = game();

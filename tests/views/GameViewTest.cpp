@@ -171,6 +171,16 @@ TEST_F(GameViewTest, ARefillBelowFullRestartsTheCountdownAndAtFullHidesIt) {
     EXPECT_EQ(text(hud.remainRetriveTxt), "Revives: 5/5");
 }
 
+TEST_F(GameViewTest, TheCountdownNeverShowsTimeBelowZero) {
+    startRun();
+    hud.GetRetrive();
+    hud.timer = 0.01f; // less than one frame left
+    steps(1);
+    EXPECT_EQ(text(hud.retriveTimerTxt), "0m 0s");
+    steps(1);
+    EXPECT_EQ(game.remainRetrive, 5);
+}
+
 TEST_F(GameViewTest, TheRefillCountsGameTimeAlsoWhileTheHudIsHidden) {
     startRun();
     hud.GetRetrive();
