@@ -41,6 +41,10 @@ void GameView::InitView() {
     mainBoard->ClickAtkTab();
     RefreshSpeedText();
     RefreshCurrencyText();
+    // An offer still counting down from the last run goes now: its end step would push this
+    // run's first offer past its window.
+    stopAllRoutines();
+    coinX4Random->setActive(false);
     waitToDisable = false;
     timerGoldRW = 0;
     rwCoinTimerRandom = scene().services().random->range(firstOfferMin, firstOfferMax);

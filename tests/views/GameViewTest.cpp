@@ -269,6 +269,20 @@ TEST_F(GameViewTest, AnOfferShownWhenTheRunEndsIsHiddenByItsCountdown) {
     EXPECT_FALSE(offerShown()) << "no new offer at home";
 }
 
+TEST_F(GameViewTest, ANewRunEndsAnOfferLeftFromTheLastRunAndDrawsItsOwnFirstOne) {
+    startRun();
+    ASSERT_GT(secondsUntilOffer(400), 0);
+    game.BackToHome();
+    steps(60);
+    ASSERT_TRUE(offerShown());
+    ASSERT_TRUE(tap("HomeView.GoBattle"));
+    EXPECT_FALSE(offerShown()) << "the old offer goes with the new run's start";
+    EXPECT_FALSE(hud.offerCountingDown());
+    const double seconds = secondsUntilOffer(600);
+    EXPECT_GE(seconds, 90 - 0.2);
+    EXPECT_LE(seconds, 350) << "the old countdown's end does not push the new run's first offer";
+}
+
 TEST_F(GameViewTest, ClaimingTheOfferMultipliesTheCoinsAndStopsTheCountdown) {
     startRun();
     ASSERT_GT(secondsUntilOffer(400), 0);
