@@ -193,6 +193,22 @@ TEST_F(GameViewTest, TheRefillCountsGameTimeAlsoWhileTheHudIsHidden) {
     EXPECT_EQ(game.remainRetrive, 5) << "450 s of real time at double speed";
 }
 
+TEST_F(GameViewTest, AfterALaunchTheRefillWaitsForTheFirstRun) {
+    platform.prefs().setInt("FirstData", 1);
+    platform.prefs().setInt("RemainRetrive", 3);
+    finishTutorial();
+    start();
+    steps(600);
+    EXPECT_FALSE(hud.retriveTimerActive()) << "the home screen after a launch does not count";
+    EXPECT_EQ(hud.timer, 900);
+    ASSERT_TRUE(tap("HomeView.GoBattle"));
+    EXPECT_TRUE(hud.retriveTimerActive());
+    EXPECT_TRUE(hud.retriveTimerTxt->entity().activeSelf());
+    EXPECT_EQ(text(hud.remainRetriveTxt), "Revives: 3/5");
+    steps(60);
+    EXPECT_EQ(text(hud.retriveTimerTxt), "14m 59s");
+}
+
 TEST_F(GameViewTest, AReviveAtZeroStaysAtZero) {
     startRun();
     game.remainRetrive = 0;
@@ -225,6 +241,17 @@ TEST_F(GameViewTest, NoOfferIsShownAtHome) {
     start();
     steps(400 * 60);
     EXPECT_FALSE(offerShown());
+}
+
+TEST_F(GameViewTest, NoOfferIsShownOnTheReviveOrResultScreen) {
+    startRun();
+    const float clock = hud.timerGoldRW;
+    for (GameManager::GAME_STATE state : {GameManager::GAME_STATE::GAME_OVER, GameManager::GAME_STATE::WIN}) {
+        game.currentState = state;
+        steps(400 * 60);
+        EXPECT_FALSE(offerShown()) << static_cast<int>(state);
+        EXPECT_EQ(hud.timerGoldRW, clock) << "the offer clock stands still";
+    }
 }
 
 TEST_F(GameViewTest, AnUntouchedOfferTicksFromTenToOneAndHides) {
@@ -285,7 +312,8 @@ TEST_F(GameViewTest, ANewRunEndsAnOfferLeftFromTheLastRunAndDrawsItsOwnFirstOne)
 
 TEST_F(GameViewTest, ClaimingTheOfferMultipliesTheCoinsAndStopsTheCountdown) {
     startRun();
-    ASSERT_GT(secondsUntilOffer(400), 0);
+    const double first = secondsUntilOffer(400);
+    ASSERT_GT(first, 0);
     steps(60);
     ASSERT_TRUE(tap("GameView.GetX4Gold"));
     EXPECT_EQ(ads.asked.back(), REWARD_TYPE::X4_COIN);
@@ -296,8 +324,14 @@ TEST_F(GameViewTest, ClaimingTheOfferMultipliesTheCoinsAndStopsTheCountdown) {
     EXPECT_FALSE(offerShown());
     EXPECT_EQ(platform.audio().lastClip(), "gold_reward");
     const std::string frozen = text(hud.rwCoinDisableTimerTxt);
-    steps(600);
+    steps(120);
+    EXPECT_NEAR(hud.timerGoldRW, 2, 0.05)
+        << "the stopped countdown's end step never restarts the offer clock";
+    steps(480);
     EXPECT_EQ(text(hud.rwCoinDisableTimerTxt), frozen) << "the countdown ended with the grant";
+    const double next = secondsUntilOffer(1000);
+    ASSERT_GT(next, 0);
+    EXPECT_GE(next + 10, first + 50 - 0.2) << "the grant pushes the next offer 50 to 200 s further";
 }
 
 TEST_F(GameViewTest, ClaimingTheOfferWithNoCoinsLeavesNone) {
