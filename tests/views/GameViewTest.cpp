@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -63,6 +64,10 @@ struct HealthCase {
     float fraction;
 };
 
+void PrintTo(const HealthCase& c, std::ostream* out) {
+    *out << c.current << "_of_" << c.max;
+}
+
 class GameViewHealth : public GameViewTest, public ::testing::WithParamInterface<HealthCase> {};
 
 TEST_P(GameViewHealth, WritesRoundedHealthAndTheFraction) {
@@ -91,6 +96,10 @@ struct SpeedLabel {
     float speed;
     const char* label;
 };
+
+void PrintTo(const SpeedLabel& c, std::ostream* out) {
+    *out << "speed_" << c.speed;
+}
 
 class GameViewSpeedLabel : public GameViewTest, public ::testing::WithParamInterface<SpeedLabel> {};
 
