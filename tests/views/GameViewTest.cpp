@@ -2,6 +2,7 @@
 
 #include "game/AdControl.h"
 #include "platform/ui/UiSlider.h"
+#include "views/TextFormat.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,18 @@ TEST_F(GameViewTest, DoubleSpeedWaitsForTheReward) {
     ui.OnRewardEarned(REWARD_TYPE::X2Speed);
     EXPECT_EQ(scene.time().timeScale, 2);
     EXPECT_EQ(text(hud.gameSpeedValueText), "X2");
+}
+
+TEST_F(GameViewTest, ALanguageSwitchRewritesTheFixedTexts) {
+    startRun();
+    game.remainRetrive = 3;
+    platform.localization().setLanguage("French");
+    ui.UpdateLang();
+    const lt::Localization& french = platform.localization();
+    EXPECT_EQ(text(hud.gameSpeedText), french.text("LAB_GAME_SPEED"));
+    EXPECT_EQ(text(hud.waveTxt), std::string(french.text("LB_WAVE")) + " ");
+    EXPECT_EQ(text(hud.remainRetriveTxt), FormatText(french.text("REVIVAL_STATUS_MAX"), {"3", "5"}));
+    EXPECT_NE(text(hud.waveTxt), "Wave ");
 }
 
 TEST_F(GameViewTest, ReviveCounterUsesItsFormat) {
