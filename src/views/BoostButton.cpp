@@ -5,6 +5,8 @@
 #include "platform/core/GameTime.h"
 #include "platform/ui/UiText.h"
 
+#include <algorithm>
+
 void BoostButton::onStart() {
     timer = 0;
     activeTimer = false;
@@ -15,7 +17,8 @@ void BoostButton::onUpdate() {
     if (!activeTimer) return;
     if (timer > 0) {
         timer -= time().deltaTime;
-        if (lt::UiText* text = timerText.get()) text->text = Common::ConvertTimer(timer);
+        // The step that ends a countdown takes it below zero; that last frame reads 0m 0s.
+        if (lt::UiText* text = timerText.get()) text->text = Common::ConvertTimer(std::max(timer, 0.0f));
         return;
     }
     timer = 0;

@@ -15,6 +15,8 @@
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
 
+#include <algorithm>
+
 namespace {
 
 GameManager& game() {
@@ -39,6 +41,10 @@ void GameView::InitView() {
     mainBoard->ClickAtkTab();
     RefreshSpeedText();
     RefreshCurrencyText();
+    // An offer still counting down from the last run goes now: its end step would push this
+    // run's first offer past its window.
+    stopAllRoutines();
+    coinX4Random->setActive(false);
     waitToDisable = false;
     timerGoldRW = 0;
     rwCoinTimerRandom = scene().services().random->range(firstOfferMin, firstOfferMax);
@@ -116,7 +122,8 @@ void GameView::GetRetrive() {
 void GameView::UpdateRetriveTimer(float dt) {
     if (timer > 0) {
         timer -= dt;
-        retriveTimerTxt->text = Common::ConvertTimer(timer);
+        // The step that ends the countdown takes it below zero; that last frame reads 0m 0s.
+        retriveTimerTxt->text = Common::ConvertTimer(std::max(timer, 0.0f));
         return;
     }
     GameManager& g = game();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 class ProbeView : public lt::Cloneable<ProbeView, BaseView> {
@@ -80,6 +82,10 @@ struct SpeedCase {
     float timeScale;
     int framesToFadeIn;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << "x" << c.timeScale << "_in_" << c.framesToFadeIn << "_frames";
+}
 
 class BaseViewSpeed : public BaseViewTest, public ::testing::WithParamInterface<SpeedCase> {};
 

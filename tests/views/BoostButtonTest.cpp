@@ -43,6 +43,14 @@ TEST_F(BoostButtonTest, ABoostCountsDownAndEnds) {
     EXPECT_EQ(boost.timer, 0);
 }
 
+TEST_F(BoostButtonTest, TheLastFrameOfABoostShowsNoTimeBelowZero) {
+    boost.ActiveTimer();
+    boost.timer = 0.01f; // less than one frame left: the step takes it below zero
+    steps(1);
+    EXPECT_TRUE(boost.active());
+    EXPECT_EQ(label.text, "0m 0s");
+}
+
 TEST_F(BoostButtonTest, PressingARunningBoostAddsFiveMinutes) {
     boost.ActiveTimer();
     steps(600);

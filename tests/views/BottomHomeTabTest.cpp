@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 class BottomHomeTabTest : public ViewsFixture {
@@ -37,6 +39,10 @@ struct TabCase {
     std::vector<std::string> sprites;
     bool factory, home, store;
 };
+
+void PrintTo(const TabCase& c, std::ostream* out) {
+    *out << c.operation;
+}
 
 class BottomHomeTabChoice : public BottomHomeTabTest, public ::testing::WithParamInterface<TabCase> {};
 

@@ -2,10 +2,12 @@
 
 #include "game/AdControl.h"
 #include "platform/ui/UiSlider.h"
+#include "views/TextFormat.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -63,6 +65,10 @@ struct HealthCase {
     float fraction;
 };
 
+void PrintTo(const HealthCase& c, std::ostream* out) {
+    *out << c.current << "_of_" << c.max;
+}
+
 class GameViewHealth : public GameViewTest, public ::testing::WithParamInterface<HealthCase> {};
 
 TEST_P(GameViewHealth, WritesRoundedHealthAndTheFraction) {
@@ -91,6 +97,10 @@ struct SpeedLabel {
     float speed;
     const char* label;
 };
+
+void PrintTo(const SpeedLabel& c, std::ostream* out) {
+    *out << "speed_" << c.speed;
+}
 
 class GameViewSpeedLabel : public GameViewTest, public ::testing::WithParamInterface<SpeedLabel> {};
 
@@ -128,6 +138,18 @@ TEST_F(GameViewTest, DoubleSpeedWaitsForTheReward) {
     ui.OnRewardEarned(REWARD_TYPE::X2Speed);
     EXPECT_EQ(scene.time().timeScale, 2);
     EXPECT_EQ(text(hud.gameSpeedValueText), "X2");
+}
+
+TEST_F(GameViewTest, ALanguageSwitchRewritesTheFixedTexts) {
+    startRun();
+    game.remainRetrive = 3;
+    platform.localization().setLanguage("French");
+    ui.UpdateLang();
+    const lt::Localization& french = platform.localization();
+    EXPECT_EQ(text(hud.gameSpeedText), french.text("LAB_GAME_SPEED"));
+    EXPECT_EQ(text(hud.waveTxt), std::string(french.text("LB_WAVE")) + " ");
+    EXPECT_EQ(text(hud.remainRetriveTxt), FormatText(french.text("REVIVAL_STATUS_MAX"), {"3", "5"}));
+    EXPECT_NE(text(hud.waveTxt), "Wave ");
 }
 
 TEST_F(GameViewTest, ReviveCounterUsesItsFormat) {
@@ -171,6 +193,16 @@ TEST_F(GameViewTest, ARefillBelowFullRestartsTheCountdownAndAtFullHidesIt) {
     EXPECT_EQ(text(hud.remainRetriveTxt), "Revives: 5/5");
 }
 
+TEST_F(GameViewTest, TheCountdownNeverShowsTimeBelowZero) {
+    startRun();
+    hud.GetRetrive();
+    hud.timer = 0.01f; // less than one frame left
+    steps(1);
+    EXPECT_EQ(text(hud.retriveTimerTxt), "0m 0s");
+    steps(1);
+    EXPECT_EQ(game.remainRetrive, 5);
+}
+
 TEST_F(GameViewTest, TheRefillCountsGameTimeAlsoWhileTheHudIsHidden) {
     startRun();
     hud.GetRetrive();
@@ -181,6 +213,22 @@ TEST_F(GameViewTest, TheRefillCountsGameTimeAlsoWhileTheHudIsHidden) {
     EXPECT_EQ(game.remainRetrive, 4);
     steps(2 * 60);
     EXPECT_EQ(game.remainRetrive, 5) << "450 s of real time at double speed";
+}
+
+TEST_F(GameViewTest, AfterALaunchTheRefillWaitsForTheFirstRun) {
+    platform.prefs().setInt("FirstData", 1);
+    platform.prefs().setInt("RemainRetrive", 3);
+    finishTutorial();
+    start();
+    steps(600);
+    EXPECT_FALSE(hud.retriveTimerActive()) << "the home screen after a launch does not count";
+    EXPECT_EQ(hud.timer, 900);
+    ASSERT_TRUE(tap("HomeView.GoBattle"));
+    EXPECT_TRUE(hud.retriveTimerActive());
+    EXPECT_TRUE(hud.retriveTimerTxt->entity().activeSelf());
+    EXPECT_EQ(text(hud.remainRetriveTxt), "Revives: 3/5");
+    steps(60);
+    EXPECT_EQ(text(hud.retriveTimerTxt), "14m 59s");
 }
 
 TEST_F(GameViewTest, AReviveAtZeroStaysAtZero) {
@@ -215,6 +263,17 @@ TEST_F(GameViewTest, NoOfferIsShownAtHome) {
     start();
     steps(400 * 60);
     EXPECT_FALSE(offerShown());
+}
+
+TEST_F(GameViewTest, NoOfferIsShownOnTheReviveOrResultScreen) {
+    startRun();
+    const float clock = hud.timerGoldRW;
+    for (GameManager::GAME_STATE state : {GameManager::GAME_STATE::GAME_OVER, GameManager::GAME_STATE::WIN}) {
+        game.currentState = state;
+        steps(400 * 60);
+        EXPECT_FALSE(offerShown()) << static_cast<int>(state);
+        EXPECT_EQ(hud.timerGoldRW, clock) << "the offer clock stands still";
+    }
 }
 
 TEST_F(GameViewTest, AnUntouchedOfferTicksFromTenToOneAndHides) {
@@ -259,9 +318,24 @@ TEST_F(GameViewTest, AnOfferShownWhenTheRunEndsIsHiddenByItsCountdown) {
     EXPECT_FALSE(offerShown()) << "no new offer at home";
 }
 
-TEST_F(GameViewTest, ClaimingTheOfferMultipliesTheCoinsAndStopsTheCountdown) {
+TEST_F(GameViewTest, ANewRunEndsAnOfferLeftFromTheLastRunAndDrawsItsOwnFirstOne) {
     startRun();
     ASSERT_GT(secondsUntilOffer(400), 0);
+    game.BackToHome();
+    steps(60);
+    ASSERT_TRUE(offerShown());
+    ASSERT_TRUE(tap("HomeView.GoBattle"));
+    EXPECT_FALSE(offerShown()) << "the old offer goes with the new run's start";
+    EXPECT_FALSE(hud.offerCountingDown());
+    const double seconds = secondsUntilOffer(600);
+    EXPECT_GE(seconds, 90 - 0.2);
+    EXPECT_LE(seconds, 350) << "the old countdown's end does not push the new run's first offer";
+}
+
+TEST_F(GameViewTest, ClaimingTheOfferMultipliesTheCoinsAndStopsTheCountdown) {
+    startRun();
+    const double first = secondsUntilOffer(400);
+    ASSERT_GT(first, 0);
     steps(60);
     ASSERT_TRUE(tap("GameView.GetX4Gold"));
     EXPECT_EQ(ads.asked.back(), REWARD_TYPE::X4_COIN);
@@ -272,8 +346,14 @@ TEST_F(GameViewTest, ClaimingTheOfferMultipliesTheCoinsAndStopsTheCountdown) {
     EXPECT_FALSE(offerShown());
     EXPECT_EQ(platform.audio().lastClip(), "gold_reward");
     const std::string frozen = text(hud.rwCoinDisableTimerTxt);
-    steps(600);
+    steps(120);
+    EXPECT_NEAR(hud.timerGoldRW, 2, 0.05)
+        << "the stopped countdown's end step never restarts the offer clock";
+    steps(480);
     EXPECT_EQ(text(hud.rwCoinDisableTimerTxt), frozen) << "the countdown ended with the grant";
+    const double next = secondsUntilOffer(1000);
+    ASSERT_GT(next, 0);
+    EXPECT_GE(next + 10, first + 50 - 0.2) << "the grant pushes the next offer 50 to 200 s further";
 }
 
 TEST_F(GameViewTest, ClaimingTheOfferWithNoCoinsLeavesNone) {

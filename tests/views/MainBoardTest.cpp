@@ -158,6 +158,16 @@ TEST_F(MainBoardTest, ANameWithoutARecordAddsNoRowAndASingleRecordIsTheTemplateA
     EXPECT_EQ(shownNames(TYPE::COIN), std::vector<std::string>{"GOLD_PER_WAVE"});
 }
 
+TEST_F(MainBoardTest, AnUpgradeWithoutATextShowsItsNameAndTheRowsAfterItAreStillWritten) {
+    start();
+    item(TYPE::ATK, 1).nameID = "NO_SUCH_TEXT";
+    item(TYPE::ATK, 2).currentValue = 7.25;
+    board->ClickAtkTab();
+    EXPECT_EQ(board->attackItemList[1]->itemName->text, "NO_SUCH_TEXT");
+    EXPECT_EQ(board->attackItemList[2]->currentValueTxt->text, "7.25");
+    EXPECT_EQ(shownNames(TYPE::ATK).size(), 3u);
+}
+
 struct TabCase {
     TYPE type;
     lt::Ref<lt::Entity> MainBoard::*on;

@@ -2,15 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string_view>
 
 namespace {
+
+// The value in the fewest digits that read back as it, then what it must be written as.
+template <class Case> void PrintCase(const Case& c, std::ostream* out) {
+    char digits[64];
+    const auto end = std::to_chars(digits, digits + sizeof digits, c.value).ptr;
+    *out << std::string_view(digits, static_cast<size_t>(end - digits)) << "_as_" << c.expected;
+}
 
 struct DoubleCase {
     double value;
     const char* expected;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* out) {
+    PrintCase(c, out);
+}
 
 class NumberFormatDouble : public ::testing::TestWithParam<DoubleCase> {};
 
@@ -36,6 +50,10 @@ struct FloatCase {
     const char* expected;
 };
 
+void PrintTo(const FloatCase& c, std::ostream* out) {
+    PrintCase(c, out);
+}
+
 class NumberFormatFloat : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(NumberFormatFloat, WritesSevenSignificantDigits) {
@@ -45,7 +63,7 @@ TEST_P(NumberFormatFloat, WritesSevenSignificantDigits) {
 INSTANTIATE_TEST_SUITE_P(Cases, NumberFormatFloat,
                          ::testing::Values(FloatCase{12345678.0f, "1.234568E+07"},
                                            FloatCase{9999999.0f, "9999999"}, FloatCase{10000000.0f, "1E+07"},
-                                           FloatCase{9999999.5f, "1E+07"}, FloatCase{0.1f, "0.1"},
+                                           FloatCase{0.0001f, "0.0001"}, FloatCase{0.1f, "0.1"},
                                            FloatCase{1.1f, "1.1"}, FloatCase{2.5f, "2.5"},
                                            FloatCase{0.333333343f, "0.3333333"}, FloatCase{120.0f, "120"},
                                            FloatCase{0.00005f, "5E-05"}, FloatCase{-3.25f, "-3.25"},

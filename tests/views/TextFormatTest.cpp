@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct FormatCase {
     const char* format;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << '"' << c.format << '"';
+}
 
 class TextFormatCases : public ::testing::TestWithParam<FormatCase> {};
 
