@@ -3,6 +3,7 @@
 #include "game/ItemLock.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/UiButton.h"
+#include "support/CaseName.h"
 #include "views/NumberFormat.h"
 #include "views/UpgradeItem.h"
 #include "views/ViewsFixture.h"
@@ -45,7 +46,7 @@ protected:
 };
 
 struct FreshTabCase {
-    const char* tab;
+    const char* name; // the tab button's operation
     lt::Ref<lt::Entity> FactoryView::*container;
     lt::Ref<lt::UiText> FactoryView::*setName;
     lt::Ref<lt::UiText> FactoryView::*setDes;
@@ -56,12 +57,16 @@ struct FreshTabCase {
     const char* offeredPrice;
 };
 
+void PrintTo(const FreshTabCase& c, std::ostream* out) {
+    *out << "{" << c.name << ", offers " << c.offeredName << " for " << c.offeredPrice << "}";
+}
+
 class FactoryFreshTest : public FactoryViewTest, public testing::WithParamInterface<FreshTabCase> {};
 
 TEST_P(FactoryFreshTest, AFreshGameShowsSetZeroAndOffersSetOne) {
     openFactory();
     const FreshTabCase& c = GetParam();
-    ASSERT_TRUE(tap(std::string("FactoryView.") + c.tab));
+    ASSERT_TRUE(tap(std::string("FactoryView.") + c.name));
     EXPECT_EQ(rowsIn(factory.*c.container), c.rows);
     EXPECT_TRUE(panelShown(factory.*c.setName));
     EXPECT_EQ(text(factory.*c.setName), c.offeredName);
@@ -88,12 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  &FactoryView::unlockAlliesName, &FactoryView::unlockAlliesDes,
                                  &FactoryView::unlockAlliesPrice,
                                  Names{"SATELLITE_DAMAGE", "SATELLITE_STUN_TIME"}, "Fireballs",
-                                 "Fireballs circle the turret and burn the enemies they touch.", "2500"}));
+                                 "Fireballs circle the turret and burn the enemies they touch.", "2500"}),
+    CaseName());
 
 struct UnlockCase {
     int gold;
     bool unlocks;
 };
+
+void PrintTo(const UnlockCase& c, std::ostream* out) {
+    *out << "{gold " << c.gold << ", " << (c.unlocks ? "unlocked" : "locked") << "}";
+}
 
 class FactoryUnlockTest : public FactoryViewTest, public testing::WithParamInterface<UnlockCase> {};
 
@@ -165,6 +175,11 @@ struct DamagedLevelCase {
     bool offered;      // the panel offers a set
     int levelAfterBuy; // after trying to buy with plenty of gold
 };
+
+void PrintTo(const DamagedLevelCase& c, std::ostream* out) {
+    *out << "{stored level " << c.stored << ", " << c.rows << " rows, "
+         << (c.offered ? "offers a set" : "offers none") << ", level " << c.levelAfterBuy << " after buying}";
+}
 
 class FactoryDamagedLevelTest : public FactoryViewTest,
                                 public testing::WithParamInterface<DamagedLevelCase> {};

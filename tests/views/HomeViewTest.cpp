@@ -41,6 +41,11 @@ struct ClaimCase {
     bool full;
 };
 
+void PrintTo(const ClaimCase& c, std::ostream* out) {
+    *out << "{" << c.stored << " s stored, " << c.gold << " gold, " << c.gems << " gems, "
+         << (c.full ? "full" : "not full") << "}";
+}
+
 class HomeViewClaim : public HomeViewTest, public ::testing::WithParamInterface<ClaimCase> {};
 
 TEST_P(HomeViewClaim, LoadsTheBarAndItsAmounts) {

@@ -8,6 +8,27 @@
 
 #include <gtest/gtest.h>
 
+// Found by gtest through the enumeration's namespace, which a nameless one is not.
+static void PrintTo(GameManager::GAME_STATE state, std::ostream* out) {
+    switch (state) {
+    case GameManager::GAME_STATE::HOME_MENU:
+        *out << "HOME_MENU";
+        return;
+    case GameManager::GAME_STATE::PLAYING:
+        *out << "PLAYING";
+        return;
+    case GameManager::GAME_STATE::PAUSING:
+        *out << "PAUSING";
+        return;
+    case GameManager::GAME_STATE::GAME_OVER:
+        *out << "GAME_OVER";
+        return;
+    case GameManager::GAME_STATE::WIN:
+        *out << "WIN";
+        return;
+    }
+}
+
 namespace {
 
 constexpr int fade = 12; // frames of a 0.2 s fade at speed 1
@@ -47,6 +68,10 @@ struct SwitchCase {
     const char* shownName;
     const char* flag;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* out) {
+    *out << "{" << c.from << " to " << c.to << ", shown as " << c.shownName << "}";
+}
 
 class SettingSwitchTest : public SettingViewTest, public testing::WithParamInterface<SwitchCase> {};
 
@@ -175,6 +200,7 @@ TEST_P(SettingQuitTest, QuittingOutsideARunSavesAndQuitsTheApplication) {
 
 INSTANTIATE_TEST_SUITE_P(States, SettingQuitTest,
                          testing::Values(GameManager::GAME_STATE::GAME_OVER, GameManager::GAME_STATE::WIN,
-                                         GameManager::GAME_STATE::HOME_MENU));
+                                         GameManager::GAME_STATE::HOME_MENU),
+                         testing::PrintToStringParamName());
 
 } // namespace

@@ -93,6 +93,14 @@ struct StoredTimerCase {
     float timer;
 };
 
+void PrintTo(const StoredTimerCase& c, std::ostream* out) {
+    *out << "{" << c.stored << " s stored, ";
+    if (c.cooling)
+        *out << "cooling down " << c.timer << " s}";
+    else
+        *out << "offered}";
+}
+
 class StoreTimerLoadTest : public StoreViewTest, public testing::WithParamInterface<StoredTimerCase> {};
 
 TEST_P(StoreTimerLoadTest, ASavedCooldownResumesWhereItWas) {
@@ -125,6 +133,11 @@ struct ChestCase {
     bool opens;
     int gemsLeft;
 };
+
+void PrintTo(const ChestCase& c, std::ostream* out) {
+    *out << "{gems " << c.gems << ", " << (c.opens ? "opens" : "stays shut") << ", " << c.gemsLeft
+         << " left}";
+}
 
 class StoreChestTest : public StoreViewTest, public testing::WithParamInterface<ChestCase> {};
 

@@ -64,6 +64,11 @@ struct SpeedCase {
     int framesShown;      // until the closing routine ends
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << "{speed " << c.timeScale << ", shown after " << c.framesUntilShown << " frames for "
+         << c.framesShown << "}";
+}
+
 class TutStepTwoTest : public TutViewTest, public testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(TutStepTwoTest, StepTwoShowsTwoSecondsIntoTheFirstRunForThreeSecondsOfGameTime) {

@@ -98,6 +98,11 @@ struct BrokenCase {
     const char* message;
 };
 
+// The message names the broken field; the layouts hold brackets and quotes, which read badly in a list.
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.message;
+}
+
 class ViewLayoutBroken : public ViewLayoutTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(ViewLayoutBroken, NamesFileWidgetAndField) {
