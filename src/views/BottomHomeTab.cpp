@@ -1,10 +1,12 @@
 #include "views/BottomHomeTab.h"
 
+#include "game/GameManager.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
 #include "views/FactoryView.h"
 #include "views/HomeView.h"
+#include "views/NumberFormat.h"
 #include "views/StoreView.h"
 #include "views/TutView.h"
 #include "views/UIManager.h"
@@ -41,6 +43,11 @@ void BottomHomeTab::ChooseStore() {
     ShowTabs(false, false, true);
 }
 
+void BottomHomeTab::RefreshWallet() {
+    walletGoldTxt->text = FormatNumber(GameManager::instance->currentGold);
+    walletGemTxt->text = FormatNumber(GameManager::instance->currentGem);
+}
+
 void BottomHomeTab::ShowTabs(bool factory, bool home, bool store) {
     factoryTab->sprite = factory ? tabOn : tabOff;
     homeTab->sprite = home ? tabOn : tabOff;
@@ -57,6 +64,8 @@ void BottomHomeTab::BindWidgets(ViewWidgets& widgets) {
     factoryTxt = BindText(widgets, "factoryTxt");
     battleTxt = BindText(widgets, "battleTxt");
     storeTxt = BindText(widgets, "storeTxt");
+    walletGoldTxt = BindText(widgets, "walletGoldTxt");
+    walletGemTxt = BindText(widgets, "walletGemTxt");
     BindOperation(widgets, "ChooseFactory", [this] { ChooseFactory(); });
     BindOperation(widgets, "ChooseHome", [this] { ChooseHome(); });
     BindOperation(widgets, "ChooseStore", [this] { ChooseStore(); });

@@ -20,6 +20,9 @@ public:
     lt::Ref<lt::UiText> factoryTxt;
     lt::Ref<lt::UiText> battleTxt;
     lt::Ref<lt::UiText> storeTxt;
+    // The banked gold and gems, shown over the home screens where the battle HUD is hidden.
+    lt::Ref<lt::UiText> walletGoldTxt;
+    lt::Ref<lt::UiText> walletGemTxt;
 
     // First frame: the home tab is chosen, click sound included.
     void onStart() override { ChooseHome(); }
@@ -29,6 +32,7 @@ public:
     void ChooseFactory();
     void ChooseHome();
     void ChooseStore();
+    void RefreshWallet();
 
     std::string_view ViewName() const override { return "BottomHomeTab"; }
     void BindWidgets(ViewWidgets& widgets) override;

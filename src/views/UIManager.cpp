@@ -117,6 +117,7 @@ void UIManager::IniteMainBoard() {
 
 void UIManager::RefreshCurrencyText() {
     with(gameView, [](GameView& v) { v.RefreshCurrencyText(); });
+    with(homeTab, [](BottomHomeTab& v) { v.RefreshWallet(); });
 }
 
 void UIManager::RefreshSpeedText() {

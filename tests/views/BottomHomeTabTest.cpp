@@ -95,4 +95,20 @@ TEST_F(BottomHomeTabTest, TheFirstFactoryVisitShowsTutorialStepFour) {
     EXPECT_TRUE(hidden(tut)) << "a finished step is not shown again";
 }
 
+TEST_F(BottomHomeTabTest, TheWalletShowsTheBankedGoldOnceItHasFlownAndTheGems) {
+    platform.prefs().setInt("Gem", 3);
+    startHome();
+    EXPECT_EQ(text(tabs.walletGemTxt), "3") << "the start shows what was saved";
+    game.SubGold(game.currentGold);
+    game.MoreGems(7 - game.currentGem);
+    EXPECT_EQ(text(tabs.walletGoldTxt), "0");
+    EXPECT_EQ(text(tabs.walletGemTxt), "7");
+    game.MoreGold(1500);
+    EXPECT_EQ(text(tabs.walletGoldTxt), "0") << "the coins are still on their way";
+    steps(framesFor(1.1f));
+    EXPECT_EQ(text(tabs.walletGoldTxt), "1500");
+    game.SubGem(5);
+    EXPECT_EQ(text(tabs.walletGemTxt), "2");
+}
+
 } // namespace
