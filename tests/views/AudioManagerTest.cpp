@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -89,9 +91,14 @@ TEST_F(AudioManagerTest, ACloneKeepsItsOwnSoundList) {
 }
 
 struct BrokenSetup {
+    const char* label;
     const char* text;
     const char* message;
 };
+
+void PrintTo(const BrokenSetup& setup, std::ostream* out) {
+    *out << setup.label;
+}
 
 class AudioSetupBroken : public ::testing::TestWithParam<BrokenSetup> {};
 
@@ -106,13 +113,15 @@ TEST_P(AudioSetupBroken, NamesTheFileTheSourceAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioSetupBroken,
-    ::testing::Values(BrokenSetup{R"({"sources": {}, "soundList": []})",
+    ::testing::Values(BrokenSetup{"missingSource", R"({"sources": {}, "soundList": []})",
                                   "audio_manager.json: sources.turretShotSfx: is missing"},
-                      BrokenSetup{R"({"sources": {"drumSfx": {}}, "soundList": []})",
+                      BrokenSetup{"unknownSource", R"({"sources": {"drumSfx": {}}, "soundList": []})",
                                   "audio_manager.json: sources.drumSfx: is not a sound source of the holder"},
-                      BrokenSetup{R"({"sources": {"turretShotSfx": {"clip": "../secret"}}, "soundList": []})",
+                      BrokenSetup{"clipOutsideTheSoundFolder",
+                                  R"({"sources": {"turretShotSfx": {"clip": "../secret"}}, "soundList": []})",
                                   "audio_manager.json: source \"turretShotSfx\".clip: \"../secret\" names no "
-                                  ".wav file in " LT_ASSETS_DIR "/sounds"}));
+                                  ".wav file in " LT_ASSETS_DIR "/sounds"}),
+    [](const ::testing::TestParamInfo<BrokenSetup>& info) { return std::string(info.param.label); });
 
 TEST(AudioSetup, TheShippedSetupNamesEverySource) {
     AudioSetup setup =

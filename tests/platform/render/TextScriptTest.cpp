@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace lt {
 namespace {
 
 struct ScriptCase {
+    const char* label;
     const char* text;
     const char* language;
     TextScript expected;
 };
+
+void PrintTo(const ScriptCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class TextScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 
@@ -18,16 +26,19 @@ TEST_P(TextScriptTest, FollowsTheCharactersAndTheLanguageForHan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextScriptTest,
-                         ::testing::Values(ScriptCase{"Wave 12", "en", TextScript::Latin},
-                                           ScriptCase{"Tiếng Việt", "vi", TextScript::Latin},
-                                           ScriptCase{"한국어", "en", TextScript::Hangul},
-                                           ScriptCase{"日本語", "en", TextScript::Han},
-                                           ScriptCase{"日本語", "ja", TextScript::Japanese},
-                                           ScriptCase{"ウェーブ 3", "", TextScript::Japanese},
-                                           ScriptCase{"繁體中文", "zh-TW", TextScript::Han},
-                                           ScriptCase{"波 5", "ko", TextScript::Hangul},
-                                           ScriptCase{"\xE6\x97", "", TextScript::Latin}, // cut short
-                                           ScriptCase{"", "ja", TextScript::Latin}));
+                         ::testing::Values(ScriptCase{"english", "Wave 12", "en", TextScript::Latin},
+                                           ScriptCase{"vietnamese", "Tiếng Việt", "vi", TextScript::Latin},
+                                           ScriptCase{"hangul", "한국어", "en", TextScript::Hangul},
+                                           ScriptCase{"hanWithoutLanguage", "日本語", "en", TextScript::Han},
+                                           ScriptCase{"hanInJapanese", "日本語", "ja", TextScript::Japanese},
+                                           ScriptCase{"kana", "ウェーブ 3", "", TextScript::Japanese},
+                                           ScriptCase{"hanInChinese", "繁體中文", "zh-TW", TextScript::Han},
+                                           ScriptCase{"hanInKorean", "波 5", "ko", TextScript::Hangul},
+                                           ScriptCase{"cutShort", "\xE6\x97", "", TextScript::Latin},
+                                           ScriptCase{"empty", "", "ja", TextScript::Latin}),
+                         [](const ::testing::TestParamInfo<ScriptCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 } // namespace
 } // namespace lt

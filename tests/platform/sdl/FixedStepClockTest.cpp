@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace lt {
@@ -13,6 +15,10 @@ struct RefreshCase {
     int renders;
     int expectedFrames; // logic frames over those renders
 };
+
+void PrintTo(const RefreshCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FixedStepClockRefreshTest : public ::testing::TestWithParam<RefreshCase> {};
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,9 +124,14 @@ TEST_F(SdlEventsTest, KeysReachInputAndRepeatsAreNotNewPresses) {
 }
 
 struct KeyCase {
+    const char* label;
     SDL_Keycode code;
     std::optional<Key> key;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class SdlKeyMapTest : public ::testing::TestWithParam<KeyCase> {};
 
@@ -133,12 +139,14 @@ TEST_P(SdlKeyMapTest, MapsTheKeysTheGameReads) {
     EXPECT_EQ(SdlEvents::keyOf(GetParam().code), GetParam().key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SdlKeyMapTest,
-                         ::testing::Values(KeyCase{SDLK_a, Key::A}, KeyCase{SDLK_m, Key::M},
-                                           KeyCase{SDLK_z, Key::Z}, KeyCase{SDLK_SPACE, Key::Space},
-                                           KeyCase{SDLK_ESCAPE, Key::Escape}, KeyCase{SDLK_F11, Key::F11},
-                                           KeyCase{SDLK_1, std::nullopt},
-                                           KeyCase{SDLK_LSHIFT, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SdlKeyMapTest,
+    ::testing::Values(KeyCase{"a", SDLK_a, Key::A}, KeyCase{"m", SDLK_m, Key::M},
+                      KeyCase{"z", SDLK_z, Key::Z}, KeyCase{"space", SDLK_SPACE, Key::Space},
+                      KeyCase{"escape", SDLK_ESCAPE, Key::Escape}, KeyCase{"f11", SDLK_F11, Key::F11},
+                      KeyCase{"digitUnmapped", SDLK_1, std::nullopt},
+                      KeyCase{"shiftUnmapped", SDLK_LSHIFT, std::nullopt}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace lt
