@@ -181,6 +181,31 @@ TEST_F(ResultViewTest, TheDoubledClaimAsksForARewardedAdAndPaysNothingItself) {
     EXPECT_EQ(game.goldInGame, gold);
 }
 
+TEST_F(ResultViewTest, ADoubledRewardArrivingAfterThePlainClaimPaysNothingLater) {
+    start();
+    endRun(0, 2, GAME_STATE::GAME_OVER);
+    open();
+    ui->operations.invoke("ResultView.ClaimX2"); // the ad does not finish in time
+    ui->operations.invoke("ResultView.Claim");
+    seconds(1.2f);
+    const int32_t gold = game.currentGold, gems = game.currentGem;
+
+    // The next run's turret falls and its revive offer opens; then the old ad's reward lands.
+    game.currentState = GAME_STATE::GAME_OVER;
+    game.goldInGame = 50;
+    game.gemsInGame = 2;
+    ui->ShowRetriveView();
+    seconds(0.2f);
+    ui->OnRewardEarned(REWARD_TYPE::X2GOLD_GAME_OVER);
+    seconds(1.2f);
+    EXPECT_EQ(game.currentState, GAME_STATE::GAME_OVER) << "the revive offer is not skipped";
+    EXPECT_TRUE(Shown(*ui->retriveView));
+    EXPECT_EQ(game.currentGold, gold);
+    EXPECT_EQ(game.currentGem, gems);
+    EXPECT_EQ(game.goldInGame, 50);
+    EXPECT_EQ(game.gemsInGame, 2);
+}
+
 TEST_F(ResultViewTest, TheInterstitialIsAskedOneSecondAfterOpeningClaimedOrNot) {
     start();
     for (bool claim : {false, true}) {
