@@ -78,6 +78,14 @@ TEST_F(RetriveViewTest, ARewardedAdRevivesWithoutGemsOnlyWhenWatched) {
     EXPECT_TRUE(Hidden(*retrive));
 }
 
+TEST_F(RetriveViewTest, AReviveRewardWithoutAnOpenOfferChangesNothing) {
+    const int32_t revives = game.remainRetrive;
+    ui->OnRewardEarned(REWARD_TYPE::RETRIVE);
+    EXPECT_EQ(game.currentState, GAME_STATE::HOME_MENU) << "no run starts at home";
+    EXPECT_EQ(game.remainRetrive, revives);
+    EXPECT_TRUE(Hidden(*retrive));
+}
+
 TEST_F(RetriveViewTest, DecliningFadesOutInHalfASecondThenShowsTheResults) {
     die();
     ui->operations.invoke("RetriveView.Exit");
