@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace lt {
 namespace {
@@ -105,6 +107,67 @@ TEST_F(SdlAppTest, AClickInTheWindowReachesTheGameInCanvasPixels) {
     EXPECT_NEAR(recorder.pressedAt->x, 360, 1);
     EXPECT_NEAR(recorder.pressedAt->y, 320, 1);
 }
+
+struct LetterboxCase {
+    const char* label;
+    SDL_Event press; // where in the window, in the window's own terms
+};
+
+void PrintTo(const LetterboxCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class SdlLetterboxTest : public SdlAppTest, public ::testing::WithParamInterface<LetterboxCase> {};
+
+// A window made wider than 9:16 shows the canvas in its middle, 450 pixels wide between two
+// bars of 225: the middle of the window is the middle of the canvas, whatever the pointer.
+TEST_P(SdlLetterboxTest, APressInAWiderWindowReachesTheGameInCanvasPixels) {
+    SDL_SetWindowSize(app->window().window(), 900, 800);
+    SDL_PumpEvents();
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(app->window().renderer(), &viewport);
+    EXPECT_EQ(viewport.w, 720) << "the canvas keeps its logical size";
+    PressRecorder& recorder = scene->createEntity("recorder").addComponent<PressRecorder>();
+    scene->createEntity("timeout").addComponent<Quitter>().quitOnFrame = 30; // a lost press ends the run
+    SDL_Event press = GetParam().press;
+    const Uint32 window = SDL_GetWindowID(app->window().window());
+    if (press.type == SDL_MOUSEBUTTONDOWN)
+        press.button.windowID = window;
+    else
+        press.tfinger.windowID = window;
+    SDL_PushEvent(&press);
+    app->run(*scene);
+    ASSERT_TRUE(recorder.pressedAt);
+    EXPECT_NEAR(recorder.pressedAt->x, 360, 1);
+    EXPECT_NEAR(recorder.pressedAt->y, 320, 1);
+}
+
+SDL_Event MousePressAt(int x, int y) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = x;
+    press.button.y = y;
+    return press;
+}
+
+// SDL reports a finger as fractions of the window and turns them into fractions of the canvas.
+SDL_Event FingerDownAt(float x, float y) {
+    SDL_Event press{};
+    press.type = SDL_FINGERDOWN;
+    press.tfinger.touchId = 1;
+    press.tfinger.fingerId = 1;
+    press.tfinger.x = x;
+    press.tfinger.y = y;
+    return press;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, SdlLetterboxTest,
+                         ::testing::Values(LetterboxCase{"mouse", MousePressAt(450, 200)},
+                                           LetterboxCase{"finger", FingerDownAt(0.5f, 0.25f)}),
+                         [](const ::testing::TestParamInfo<LetterboxCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST_F(SdlAppTest, ScreenshotsShowTheWindowsCanvasAtItsPixelSize) {
     app->renderer().background = {0, 0.5f, 1, 1};
