@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/HeadlessDrivers.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/ui/UiPointerRouter.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
@@ -106,6 +108,22 @@ TEST_F(SdlAppTest, AClickInTheWindowReachesTheGameInCanvasPixels) {
     ASSERT_TRUE(recorder.pressedAt);
     EXPECT_NEAR(recorder.pressedAt->x, 360, 1);
     EXPECT_NEAR(recorder.pressedAt->y, 320, 1);
+}
+
+TEST_F(SdlAppTest, F11TogglesFullscreenAndAHeldKeyDoesNotToggleAgain) {
+    UiPointerRouter pointer(*scene);
+    SdlEvents events(*scene, pointer, &app->window());
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    events.handle(f11);
+    EXPECT_TRUE(app->window().fullscreen());
+    f11.key.repeat = 1;
+    events.handle(f11);
+    EXPECT_TRUE(app->window().fullscreen()) << "the key's repeats while held";
+    f11.key.repeat = 0;
+    events.handle(f11);
+    EXPECT_FALSE(app->window().fullscreen());
 }
 
 struct LetterboxCase {
