@@ -80,6 +80,10 @@ TEST_F(AudioManagerTest, TheSoundVolumeSetsTheSoundListAndTheMusicVolumeTheMusic
     EXPECT_EQ(audio.tickSfx.volume(), 0);
     audio.PlayBoss1();
     EXPECT_EQ(audio.backgroundMusic.volume(), 0);
+    audio.ToogleMusic(true);
+    audio.PlayWin();
+    EXPECT_EQ(audio.backgroundMusic.volume(), 0);
+    EXPECT_EQ(audio.tickSfx.volume(), 0) << "the music switches leave the sounds";
 }
 
 TEST_F(AudioManagerTest, ACloneKeepsItsOwnSoundList) {
