@@ -65,6 +65,7 @@ TEST_F(ResultViewTest, OpeningWritesTheFixedTexts) {
     EXPECT_EQ(result->receivex2RewardTxt->text, "X2 " + text("GO_CLAIM_REWARD"));
     EXPECT_NE(result->bestWaveTxt->text.find('1'), std::string::npos);
     EXPECT_EQ(result->bestWaveTxt->text.find("{0}"), std::string::npos);
+    EXPECT_EQ(captionsOverIcons(*result), std::vector<std::string>{});
 }
 
 struct WorldCase {

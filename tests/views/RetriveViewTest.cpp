@@ -34,6 +34,7 @@ TEST_F(RetriveViewTest, OpeningWritesTheOfferTexts) {
     EXPECT_NE(retrive->deadTxt->text, "DEAD_RESULT");
     EXPECT_EQ(retrive->findButton("RetriveView.RetriveByGems"), retrive->gemBtn.get());
     EXPECT_EQ(retrive->findButton("RetriveView.RetriveByRewardVideo"), retrive->rewardBtn.get());
+    EXPECT_EQ(captionsOverIcons(*retrive), std::vector<std::string>{});
 }
 
 struct GemCase {

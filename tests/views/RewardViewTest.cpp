@@ -32,6 +32,7 @@ TEST_F(RewardViewTest, ThePopupSoundsAndShowsTheChestsWinnings) {
     EXPECT_EQ(reward->bonusGemTotal, 12);
     EXPECT_EQ(reward->coinValueTxt->text, "1500");
     EXPECT_EQ(reward->gemValueTxt->text, "12");
+    EXPECT_EQ(captionsOverIcons(*reward), std::vector<std::string>{});
 }
 
 TEST_F(RewardViewTest, ItsFixedTextsFollowTheLanguage) {
