@@ -68,6 +68,17 @@ TEST_F(ResultViewTest, OpeningWritesTheFixedTexts) {
     EXPECT_EQ(captionsOverIcons(*result), std::vector<std::string>{});
 }
 
+TEST_F(ResultViewTest, EveryTextNamesItsOwnIdentifier) {
+    start();                                             // chooses the language from the system's
+    platform.localization().setLanguage("Untranslated"); // every text shows its identifier
+    endRun(0, 1, GAME_STATE::GAME_OVER);
+    open();
+    EXPECT_EQ(result->finishTxt->text, "LAB_FINISH");
+    EXPECT_EQ(result->bestWaveTxt->text, "GAME_OVER_BEST_WAVE");
+    EXPECT_EQ(result->receiveRewardTxt->text, "GO_CLAIM_REWARD");
+    EXPECT_EQ(result->receivex2RewardTxt->text, "X2 GO_CLAIM_REWARD");
+}
+
 struct WorldCase {
     int world;
     GameManager::GAME_STATE state;
@@ -221,6 +232,17 @@ TEST_F(ResultViewTest, TheInterstitialIsAskedOneSecondAfterOpeningClaimedOrNot) 
         seconds(2);
         EXPECT_EQ(ads.interstitials, asked + 1) << claim;
     }
+}
+
+TEST_F(ResultViewTest, TheInterstitialWaitCountsGameTime) {
+    start();
+    endRun(0, 1, GAME_STATE::GAME_OVER);
+    game.ChangeGameSpeed2X();
+    result->ShowView();
+    steps(29); // 0.97 s of game time at double speed
+    EXPECT_EQ(ads.interstitials, 0);
+    steps(2);
+    EXPECT_EQ(ads.interstitials, 1);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "views/ResultView.h"
 #include "views/RetriveView.h"
 
+#include <ostream>
+#include <string>
+
 namespace endrun_test {
 namespace {
 
@@ -87,7 +90,32 @@ TEST_F(RetriveViewTest, AReviveRewardWithoutAnOpenOfferChangesNothing) {
     EXPECT_TRUE(Hidden(*retrive));
 }
 
-TEST_F(RetriveViewTest, DecliningFadesOutInHalfASecondThenShowsTheResults) {
+TEST_F(RetriveViewTest, EveryTextNamesItsOwnIdentifier) {
+    platform.localization().setLanguage("Untranslated"); // every text shows its identifier
+    die();
+    EXPECT_EQ(retrive->deadTxt->text, "DEAD_RESULT");
+    EXPECT_EQ(retrive->notifyTxt->text, "REVIVAL_GUIDE");
+    EXPECT_EQ(retrive->continueTxt->text, "REVIVAL_REFRESH_CONTINUE");
+    EXPECT_EQ(retrive->continueBtnTxt->text, "REVIVAL_REFRESH_CONTINUE");
+    game.currentGem = 0;
+    retrive->RetriveByGems();
+    EXPECT_EQ(ui->notiView->contentTxt->text, "ALERT_LACK_GEM");
+}
+
+struct SpeedCase {
+    const char* label;
+    float timeScale;
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class RetriveViewDeclineTest : public RetriveViewTest, public testing::WithParamInterface<SpeedCase> {};
+
+// The fade counts game time: at double speed it takes half the frames.
+TEST_P(RetriveViewDeclineTest, DecliningFadesOutInHalfASecondThenShowsTheResults) {
+    scene.time().timeScale = GetParam().timeScale;
     die();
     ui->operations.invoke("RetriveView.Exit");
     seconds(0.4f);
@@ -102,6 +130,12 @@ TEST_F(RetriveViewTest, DecliningFadesOutInHalfASecondThenShowsTheResults) {
     EXPECT_EQ(game.remainRetrive, 3) << "declining keeps the revives";
     EXPECT_EQ(game.currentState, GAME_STATE::GAME_OVER);
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RetriveViewDeclineTest,
+                         testing::Values(SpeedCase{"normalSpeed", 1}, SpeedCase{"doubleSpeed", 2}),
+                         [](const testing::TestParamInfo<SpeedCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST_F(RetriveViewTest, OneChoicePerOfferEvenWhenTappedAgainDuringTheFade) {
     die();

@@ -47,6 +47,15 @@ TEST_F(RewardViewTest, ItsFixedTextsFollowTheLanguage) {
     EXPECT_NE(reward->claimTxt->text, "ACHIEVE_CLAIM");
 }
 
+TEST_F(RewardViewTest, EveryTextNamesItsOwnIdentifier) {
+    platform.localization().setLanguage("Untranslated"); // every text shows its identifier
+    reward->SetLangText();
+    EXPECT_EQ(reward->rw1Txt->text, "ACHIEVE_REWARD_TX");
+    EXPECT_EQ(reward->rw2Txt->text, "DAILY_GIFT_REWARD_TX");
+    EXPECT_EQ(reward->claimTxt->text, "ACHIEVE_CLAIM");
+    EXPECT_EQ(reward->claimX2Txt->text, "DAILY_GIFT_CLAIM_VIDEO");
+}
+
 struct ClaimCase {
     const char* name;
     void (*claim)(UIManager&); // the player's tap, or the watched ad's reward
