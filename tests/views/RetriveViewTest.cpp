@@ -1,6 +1,8 @@
 #include "EndRunFixture.h"
 
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiPointerRouter.h"
+#include "platform/ui/UiTree.h"
 #include "views/ResultView.h"
 #include "views/RetriveView.h"
 
@@ -21,6 +23,14 @@ protected:
         turret().HP = 0;
         ui->ShowRetriveView();
         seconds(0.2f);
+    }
+
+    // Where a finger taps a widget.
+    lt::Vec2 Centre(const lt::UiButton& button) {
+        lt::UiTree tree;
+        tree.rebuild(scene);
+        const lt::CanvasRect& box = tree.find(button.entity())->bounds;
+        return {box.x + box.w / 2, box.y + box.h / 2};
     }
 
     RetriveView* retrive = ui->retriveView.get();
@@ -88,6 +98,21 @@ TEST_F(RetriveViewTest, AReviveRewardWithoutAnOpenOfferChangesNothing) {
     EXPECT_EQ(game.currentState, GAME_STATE::HOME_MENU) << "no run starts at home";
     EXPECT_EQ(game.remainRetrive, revives);
     EXPECT_TRUE(Hidden(*retrive));
+}
+
+TEST_F(RetriveViewTest, WhileTheOfferIsOpenTheBoardBeneathCannotBeTouched) {
+    ui->operations.invoke("HomeView.GoBattle");
+    seconds(0.5f);
+    lt::UiPointerRouter finger(scene);
+    const lt::UiButton& buy = *ui->findControl("MainBoard.ATK.0");
+    ASSERT_TRUE(finger.findClickTarget(Centre(buy))) << "the board is reachable during the run";
+    die();
+    EXPECT_EQ(finger.findClickTarget(Centre(buy)), nullptr) << "the offer's shade covers the board";
+    game.currentGem = 5;
+    EXPECT_TRUE(finger.tap(retrive->gemBtn->entity()));
+    seconds(0.2f);
+    EXPECT_EQ(game.currentState, GAME_STATE::PLAYING);
+    EXPECT_TRUE(finger.findClickTarget(Centre(buy))) << "the hidden offer lets touches through";
 }
 
 TEST_F(RetriveViewTest, EveryTextNamesItsOwnIdentifier) {
