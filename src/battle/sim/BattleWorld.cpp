@@ -5,7 +5,6 @@
 #include "game/ConfigManager.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
-#include "platform/services/Localization.h"
 
 namespace {
 
@@ -16,16 +15,9 @@ lt::HeadlessPlatform::Options PlatformFor(uint64_t seed, const std::filesystem::
     return options;
 }
 
-// Nothing is read aloud in a simulation: the languages without texts, so every text is
-// its identifier and choosing the language needs no table.
-void LoadLanguagesOnly(lt::Localization& localization) {
-    localization.loadText(lt::Localization::header, "simulation");
-}
-
 } // namespace
 
 BattleWorld::BattleWorld(const Setup& setup) : platform_(PlatformFor(setup.seed, setup.assetsFolder)) {
-    LoadLanguagesOnly(platform_.localization());
     for (const auto& [key, value] : setup.savedProgress)
         platform_.prefs().setInt(key, value);
     scene_ = std::make_unique<lt::Scene>(platform_.services());
