@@ -2,14 +2,15 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Input.h"
 #include "platform/ui/UiPointerRouter.h"
 
 namespace lt {
 
-SdlEvents::SdlEvents(Scene& scene, UiPointerRouter& pointer, SdlWindow* window)
-    : scene_(scene), pointer_(pointer), window_(window) {}
+SdlEvents::SdlEvents(Scene& scene, UiPointerRouter& pointer, SdlWindow* window, SdlAudio* audio)
+    : scene_(scene), pointer_(pointer), window_(window), audio_(audio) {}
 
 Input* SdlEvents::input() const {
     return scene_.services().input;
@@ -118,6 +119,7 @@ void SdlEvents::windowEvent(const SDL_WindowEvent& event) {
 void SdlEvents::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    if (audio_) audio_->setPaused(paused);
     scene_.sendPause(paused);
 }
 

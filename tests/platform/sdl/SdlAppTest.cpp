@@ -9,6 +9,7 @@
 #include "platform/services/Input.h"
 
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -58,6 +59,7 @@ protected:
         std::string error;
         SdlApp::Options options;
         options.window.vsync = false;
+        options.soundFolder = std::filesystem::path(LT_ASSETS_DIR) / "sounds";
         useHeadlessDrivers();
         app = SdlApp::create(std::move(options), error);
         ASSERT_TRUE(app) << error;
@@ -124,6 +126,22 @@ TEST_F(SdlAppTest, F11TogglesFullscreenAndAHeldKeyDoesNotToggleAgain) {
     f11.key.repeat = 0;
     events.handle(f11);
     EXPECT_FALSE(app->window().fullscreen());
+}
+
+TEST_F(SdlAppTest, MinimisingHoldsTheSoundAndRestoringResumesIt) {
+    UiPointerRouter pointer(*scene);
+    SdlEvents events(*scene, pointer, &app->window(), &app->audio());
+    const PlaybackId music = app->audio().play("background_music", 1, true);
+    ASSERT_NE(music, 0u);
+    SDL_Event window{};
+    window.type = SDL_WINDOWEVENT;
+    window.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    events.handle(window);
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the music holds while the game does";
+    window.window.event = SDL_WINDOWEVENT_RESTORED;
+    events.handle(window);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(app->audio().isPlaying(music));
 }
 
 struct LetterboxCase {
