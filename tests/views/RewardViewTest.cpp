@@ -96,6 +96,8 @@ TEST_F(RewardViewTest, TheDoubledClaimAsksForARewardedAdFirst) {
     EXPECT_TRUE(Shown(*reward)) << "without the ad the popup stays for a plain claim";
     reward->Claim();
     EXPECT_EQ(game.currentGem, 13);
+    ui->OnRewardEarned(REWARD_TYPE::X2GOLD_CHEST);
+    EXPECT_EQ(game.currentGem, 13) << "the ad's reward arriving after the claim pays nothing more";
 }
 
 } // namespace
