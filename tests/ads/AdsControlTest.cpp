@@ -1,6 +1,7 @@
 #include "ads/AdsControl.h"
 
 #include "ads/AdsFixture.h"
+#include "ads/AdsWords.h"
 #include "ads/AppOpenAdManager.h"
 #include "platform/services/LogCapture.h"
 
@@ -16,28 +17,9 @@ const std::vector<REWARD_TYPE> kViewRewards = {REWARD_TYPE::GEMS_REWARD, REWARD_
                                                REWARD_TYPE::X2GOLD_CHEST, REWARD_TYPE::X4_COIN,
                                                REWARD_TYPE::RETRIVE};
 
-const char* Name(ADS_TYPE type) {
-    switch (type) {
-    case ADS_TYPE::PRIMARY:
-        return "PRIMARY";
-    case ADS_TYPE::SECONDARY:
-        return "SECONDARY";
-    case ADS_TYPE::MEDIATION:
-        return "MEDIATION";
-    }
-    return "?";
-}
-
-const char* Name(SHOW show) {
-    switch (show) {
-    case SHOW::COMPLETED:
-        return "completed";
-    case SHOW::SKIPPED:
-        return "skipped";
-    case SHOW::FAILED:
-        return "failed";
-    }
-    return "?";
+// Names a case by its network and the outcome of its shows: "PRIMARY_skipped".
+template <class Case> std::string NetworkAndOutcome(const testing::TestParamInfo<Case>& info) {
+    return std::string(Name(info.param.adsType)) + "_" + Name(info.param.show);
 }
 
 class AdsControlTest : public AdsFixture {
@@ -76,8 +58,9 @@ struct DispatchCase {
     bool pays;
 };
 
-std::string DispatchCaseName(const testing::TestParamInfo<DispatchCase>& info) {
-    return std::string(Name(info.param.adsType)) + "_" + Name(info.param.show);
+void PrintTo(const DispatchCase& c, std::ostream* out) {
+    *out << "{" << Name(c.adsType) << ", " << Name(c.show) << ", " << (c.pays ? "pays" : "pays nothing")
+         << "}";
 }
 
 class AdsControlDispatchTest : public AdsControlTest, public testing::WithParamInterface<DispatchCase> {};
@@ -107,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(AllNetworksAndOutcomes, AdsControlDispatchTest,
                                          DispatchCase{ADS_TYPE::MEDIATION, SHOW::COMPLETED, true},
                                          DispatchCase{ADS_TYPE::MEDIATION, SHOW::SKIPPED, false},
                                          DispatchCase{ADS_TYPE::MEDIATION, SHOW::FAILED, false}),
-                         DispatchCaseName);
+                         NetworkAndOutcome<DispatchCase>);
 
 class AdsControlSpeedTest : public AdsControlTest, public testing::WithParamInterface<ADS_TYPE> {};
 
@@ -131,7 +114,7 @@ TEST_P(AdsControlSpeedTest, SkippedDoubleSpeedAdLeavesTheSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(BothNetworks, AdsControlSpeedTest,
                          testing::Values(ADS_TYPE::PRIMARY, ADS_TYPE::SECONDARY),
-                         [](const testing::TestParamInfo<ADS_TYPE>& info) { return Name(info.param); });
+                         testing::PrintToStringParamName());
 
 class AdsControlNoFillTest : public AdsControlTest, public testing::WithParamInterface<ADS_TYPE> {};
 
@@ -152,7 +135,7 @@ TEST_P(AdsControlNoFillTest, WithoutFillNothingHappensAndTheButtonCanBePressedAg
 
 INSTANTIATE_TEST_SUITE_P(AllNetworks, AdsControlNoFillTest,
                          testing::Values(ADS_TYPE::PRIMARY, ADS_TYPE::SECONDARY, ADS_TYPE::MEDIATION),
-                         [](const testing::TestParamInfo<ADS_TYPE>& info) { return Name(info.param); });
+                         testing::PrintToStringParamName());
 
 TEST_F(AdsControlTest, PrimaryWithoutALoadedAdShowsNothingAndAsksNoOtherNetwork) {
     local.primary.behaviour.fill = FILL::NEVER;
@@ -226,6 +209,10 @@ struct ReloadCase {
     SHOW show;
 };
 
+void PrintTo(const ReloadCase& c, std::ostream* out) {
+    *out << "{" << Name(c.adsType) << ", " << Name(c.show) << "}";
+}
+
 class AdsControlReloadTest : public AdsControlTest, public testing::WithParamInterface<ReloadCase> {};
 
 // Whatever the outcome, the spent ad is replaced at once; the controller holds no spent ad.
@@ -258,9 +245,7 @@ INSTANTIATE_TEST_SUITE_P(BothNetworksAllOutcomes, AdsControlReloadTest,
                                          ReloadCase{ADS_TYPE::SECONDARY, SHOW::COMPLETED},
                                          ReloadCase{ADS_TYPE::SECONDARY, SHOW::SKIPPED},
                                          ReloadCase{ADS_TYPE::SECONDARY, SHOW::FAILED}),
-                         [](const testing::TestParamInfo<ReloadCase>& info) {
-                             return std::string(Name(info.param.adsType)) + "_" + Name(info.param.show);
-                         });
+                         NetworkAndOutcome<ReloadCase>);
 
 TEST_F(AdsControlTest, AFailedLoadIsAskedForAgainAfterTheRetryDelayOnly) {
     setFill(FILL::NEVER);
@@ -319,6 +304,11 @@ struct InterstitialCase {
     int primaryShows;   // of four result screens
     int secondaryShows; // of four result screens
 };
+
+void PrintTo(const InterstitialCase& c, std::ostream* out) {
+    *out << "{" << Name(c.adsType) << ", " << c.primaryShows << " primary and " << c.secondaryShows
+         << " secondary shows}";
+}
 
 class AdsControlInterstitialTest : public AdsControlTest,
                                    public testing::WithParamInterface<InterstitialCase> {};
@@ -426,7 +416,7 @@ TEST_P(AdsControlRemoveAdsTest, RemovedAdsSwitchInterstitialsOffAndLeaveRewarded
 
 INSTANTIATE_TEST_SUITE_P(AllNetworks, AdsControlRemoveAdsTest,
                          testing::Values(ADS_TYPE::PRIMARY, ADS_TYPE::SECONDARY, ADS_TYPE::MEDIATION),
-                         [](const testing::TestParamInfo<ADS_TYPE>& info) { return Name(info.param); });
+                         testing::PrintToStringParamName());
 
 TEST_F(AdsControlTest, RemovingAdsTakesTheBannerAway) {
     startWith(ADS_TYPE::PRIMARY);
@@ -463,6 +453,10 @@ struct HookCase {
     std::vector<std::string> hooks;
 };
 
+void PrintTo(const HookCase& c, std::ostream* out) {
+    *out << Name(c.show);
+}
+
 class AdsControlHookTest : public AdsControlTest, public testing::WithParamInterface<HookCase> {};
 
 TEST_P(AdsControlHookTest, ARewardedShowRaisesItsHooksInOrder) {
@@ -484,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(AllOutcomes, AdsControlHookTest,
                          testing::Values(HookCase{SHOW::COMPLETED, {"opening", "earned", "closed", "loaded"}},
                                          HookCase{SHOW::SKIPPED, {"opening", "closed", "loaded"}},
                                          HookCase{SHOW::FAILED, {"failedToShow", "loaded"}}),
-                         [](const testing::TestParamInfo<HookCase>& info) { return Name(info.param.show); });
+                         testing::PrintToStringParamName());
 
 // ---- Start-up and failures
 
@@ -538,6 +532,13 @@ TEST_F(AdsControlTest, ASecondCopyRemovesItselfAndTheFirstKeepsServing) {
 
 } // namespace
 
+namespace lt {
+// Found by gtest through the enumeration's namespace, which a nameless one is not.
+static void PrintTo(RuntimePlatform platform, std::ostream* out) {
+    *out << runtimePlatformName(platform);
+}
+} // namespace lt
+
 namespace {
 
 class PlatformAppInfo : public lt::HeadlessAppInfo {
@@ -579,8 +580,6 @@ TEST_P(AdsControlPlatformTest, EachNetworkGetsTheIdsOfThePlatform) {
 INSTANTIATE_TEST_SUITE_P(Platforms, AdsControlPlatformTest,
                          testing::Values(lt::RuntimePlatform::IPhone, lt::RuntimePlatform::Android,
                                          lt::RuntimePlatform::Headless),
-                         [](const testing::TestParamInfo<lt::RuntimePlatform>& info) {
-                             return std::string(lt::runtimePlatformName(info.param));
-                         });
+                         testing::PrintToStringParamName());
 
 } // namespace

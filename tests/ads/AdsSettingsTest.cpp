@@ -2,6 +2,7 @@
 
 #include "game/ContentError.h"
 #include "platform/services/TempDir.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -70,6 +71,14 @@ struct BrokenCase {
     const char* message;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << "{" << c.name << ": " << c.pointer;
+    if (c.value.is_null())
+        *out << " removed}";
+    else
+        *out << " = " << c.value.dump() << "}";
+}
+
 class AdsSettingsBrokenTest : public AdsSettingsTest, public testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(AdsSettingsBrokenTest, ABrokenValueIsNamedWithItsRecordAndField) {
@@ -116,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownFill", "/localNetwork/fill", "sometimes",
                    "localNetwork.fill: must be one of \"always\", \"never\""},
         BrokenCase{"RecordNotAnObject", "/analytics", json::array(), "analytics: must be an object"}),
-    [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(AdsSettingsTest, AFileThatIsNotJsonOrNotThereIsNamed) {
     EXPECT_EQ(problem(write("{ not json")), "ads.json: is not valid JSON");

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/services/LogCapture.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// Found by gtest through the enumeration's namespace, which a nameless one is not.
+static void PrintTo(AnalyticsSdk::DEPENDENCY_STATUS status, std::ostream* out) {
+    *out << AnalyticsSdk::StatusName(status);
+}
 
 namespace {
 using STATUS = AnalyticsSdk::DEPENDENCY_STATUS;
@@ -70,9 +76,7 @@ TEST_P(AnalyticsFailedCheckTest, AFailedCheckLogsOneErrorWithTheStatusAndLeavesT
 INSTANTIATE_TEST_SUITE_P(Statuses, AnalyticsFailedCheckTest,
                          testing::Values(STATUS::MISSING, STATUS::OUT_OF_DATE, STATUS::DISABLED,
                                          STATUS::UNKNOWN_ERROR),
-                         [](const testing::TestParamInfo<STATUS>& info) {
-                             return std::string(AnalyticsSdk::StatusName(info.param));
-                         });
+                         testing::PrintToStringParamName());
 
 TEST_F(AnalyticsManagerTest, LogScreenReportsExactlyOneEventOfThatName) {
     scene.step();
@@ -82,17 +86,22 @@ TEST_F(AnalyticsManagerTest, LogScreenReportsExactlyOneEventOfThatName) {
 }
 
 struct NameCase {
-    const char* label;
-    std::string name;
-    std::string echo; // what the log would show if the name reached it
+    const char* name;
+    std::string event;
+    std::string echo; // what the log would show if the event name reached it
 };
+
+// The event names hold line breaks and bytes past ASCII, so the case shows by its own name.
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AnalyticsEventNameTest : public AnalyticsManagerTest, public testing::WithParamInterface<NameCase> {};
 
 // Names reach the log as they are, so anything but a plain name is refused and not echoed.
 TEST_P(AnalyticsEventNameTest, ANameThatIsNotPlainIsRefused) {
     scene.step();
-    manager.LogScreen(GetParam().name);
+    manager.LogScreen(GetParam().event);
     EXPECT_TRUE(network.Events().empty());
     EXPECT_EQ(log.count({"[warning]", "Analytics event refused"}), 1);
     EXPECT_EQ(log.count({"Analytics event:"}), 0);
@@ -108,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Names, AnalyticsEventNameTest,
                                          NameCase{"TooLong",
                                                   std::string(LocalAnalytics::LONGEST_EVENT_NAME + 1, 'a'),
                                                   std::string(LocalAnalytics::LONGEST_EVENT_NAME + 1, 'a')}),
-                         [](const testing::TestParamInfo<NameCase>& info) { return info.param.label; });
+                         CaseName());
 
 TEST_F(AnalyticsManagerTest, TheLongestPlainNameIsTaken) {
     scene.step();

@@ -3,10 +3,12 @@
 #include "ads/LocalPrimaryAds.h"
 #include "platform/core/GameTime.h"
 #include "platform/services/LogCapture.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iomanip>
 
 namespace {
 
@@ -46,6 +48,11 @@ struct AgeCase {
     bool available;
 };
 
+void PrintTo(const AgeCase& c, std::ostream* out) {
+    *out << "{" << c.name << ", " << std::setprecision(10) << c.age << " s after the load, "
+         << (c.available ? "available" : "gone") << "}";
+}
+
 class AppOpenAdAgeTest : public AppOpenAdManagerTest, public testing::WithParamInterface<AgeCase> {};
 
 TEST_P(AppOpenAdAgeTest, AnAdIsAvailableForLessThanFourHoursAfterItsLoad) {
@@ -64,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, AppOpenAdAgeTest,
                                          AgeCase{"OneFrameShortOfFourHours", 4 * kHour - 1.0 / 60, true},
                                          AgeCase{"ExactlyFourHours", 4 * kHour, false},
                                          AgeCase{"FiveHours", 5 * kHour, false}),
-                         [](const testing::TestParamInfo<AgeCase>& info) { return info.param.name; });
+                         CaseName());
 
 // A faster game must not age the ad faster: the window counts the frames' real time.
 TEST_F(AppOpenAdManagerTest, TheWindowIgnoresTheGameSpeed) {

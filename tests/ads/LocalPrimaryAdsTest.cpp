@@ -1,5 +1,7 @@
 #include "ads/LocalPrimaryAds.h"
 
+#include "ads/AdsWords.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +63,26 @@ struct ShowCase {
     SHOW show;
     Strings events;
 };
+
+const char* Name(FORMAT format) {
+    switch (format) {
+    case FORMAT::BANNER:
+        return "banner";
+    case FORMAT::INTERSTITIAL:
+        return "interstitial";
+    case FORMAT::REWARDED:
+        return "rewarded";
+    case FORMAT::REWARDED_INTERSTITIAL:
+        return "rewarded interstitial";
+    case FORMAT::APP_OPEN:
+        return "app open";
+    }
+    return "?";
+}
+
+void PrintTo(const ShowCase& c, std::ostream* out) {
+    *out << "{" << Name(c.format) << ", " << Name(c.show) << "}";
+}
 
 class LocalPrimaryShowTest : public LocalPrimaryAdsTest, public testing::WithParamInterface<ShowCase> {};
 

@@ -1,5 +1,7 @@
 #include "ads/LocalSecondaryAds.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +91,10 @@ struct ShowCase {
     Strings atClose; // answers once the show duration has passed
 };
 
+void PrintTo(const ShowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LocalSecondaryShowTest : public LocalSecondaryAdsTest, public testing::WithParamInterface<ShowCase> {};
 
 TEST_P(LocalSecondaryShowTest, AShowEndsByTheOutcomeAndSpendsTheUnit) {
@@ -114,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ShowCase{"Completed", SHOW::COMPLETED, {"start unit"}, {"complete unit COMPLETED"}},
                     ShowCase{"Skipped", SHOW::SKIPPED, {"start unit"}, {"complete unit SKIPPED"}},
                     ShowCase{"Failed", SHOW::FAILED, {"show failed unit PLAYER_ERROR"}, {}}),
-    [](const testing::TestParamInfo<ShowCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(LocalSecondaryAdsTest, ASpentOrUnloadedUnitIsNotReady) {
     initialise();
@@ -144,6 +150,10 @@ struct BehaviourCase {
     FILL fillAfter;
     SHOW showAfter;
 };
+
+void PrintTo(const BehaviourCase& c, std::ostream* out) {
+    *out << "{fill \"" << c.fill << "\", show \"" << c.show << "\"}";
+}
 
 class LocalAdNetworkBehaviourTest : public testing::TestWithParam<BehaviourCase> {};
 

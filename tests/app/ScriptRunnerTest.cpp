@@ -81,6 +81,10 @@ struct BadLine {
     const char* messagePart;
 };
 
+void PrintTo(const BadLine& line, std::ostream* out) {
+    *out << line.script;
+}
+
 class ScriptRunnerBadLineTest : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptRunnerBadLineTest, StopsWithTheLineNumberAndExitCodeTwo) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
 
 namespace {
@@ -16,6 +17,10 @@ struct ValueCase {
     int32_t level;
     double expected;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << "{" << (c.curve == Curve::ATTACK ? "attack" : "hp") << ", level " << c.level << "}";
+}
 
 class CurveValueTest : public testing::TestWithParam<ValueCase> {};
 
@@ -65,6 +70,11 @@ struct RoundCase {
     int32_t expected;
 };
 
+// Digits enough to tell 2.49999999999 from 2.5.
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << "{" << std::setprecision(12) << c.value << " rounds to " << c.expected << "}";
+}
+
 class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundHalfEvenTest, RoundsInSinglePrecisionWithHalvesToEven) {
@@ -96,6 +106,10 @@ struct RateCase {
     int tolerance;
 };
 
+void PrintTo(const RateCase& c, std::ostream* out) {
+    *out << "{rate " << c.rate << ", " << c.expectedOfTenThousand << " of 10000}";
+}
+
 class IsRateTest : public testing::TestWithParam<RateCase> {};
 
 TEST_P(IsRateTest, HoldsAsOftenAsTheRateSays) {
@@ -115,6 +129,10 @@ struct TimerCase {
     float seconds;
     const char* text;
 };
+
+void PrintTo(const TimerCase& c, std::ostream* out) {
+    *out << "{" << c.seconds << " s as " << c.text << "}";
+}
 
 class ConvertTimerTest : public testing::TestWithParam<TimerCase> {};
 

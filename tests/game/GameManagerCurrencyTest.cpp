@@ -31,6 +31,11 @@ struct BonusCase {
     int gems;
 };
 
+void PrintTo(const BonusCase& c, std::ostream* out) {
+    *out << "{wave " << c.wave << ", " << c.kills << " kills, " << c.bosses << " bosses, " << c.goldBefore
+         << " gold before}";
+}
+
 class GameManagerBonusTest : public GameManagerCurrencyTest, public testing::WithParamInterface<BonusCase> {};
 
 TEST_P(GameManagerBonusTest, AddsWaveKillAndBossGoldAndGemsPerFiftyKills) {
@@ -76,6 +81,10 @@ struct ClaimCase {
     int gold;
     int gems;
 };
+
+void PrintTo(const ClaimCase& c, std::ostream* out) {
+    *out << (c.doubled ? "{doubled claim}" : "{plain claim}");
+}
 
 class GameManagerClaimTest : public GameManagerCurrencyTest, public testing::WithParamInterface<ClaimCase> {};
 
@@ -206,6 +215,10 @@ struct SaturationCase {
     int32_t amount;
     int32_t after;
 };
+
+void PrintTo(const SaturationCase& c, std::ostream* out) {
+    *out << "{" << c.operation << " " << c.amount << " on " << c.before << "}";
+}
 
 class GameManagerSaturationTest : public GameManagerCurrencyTest,
                                   public testing::WithParamInterface<SaturationCase> {

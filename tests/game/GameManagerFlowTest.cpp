@@ -62,6 +62,10 @@ struct FireballCase {
     int fireballs;
 };
 
+void PrintTo(const FireballCase& c, std::ostream* out) {
+    *out << "{satellite value " << c.satelliteValue << ", " << c.fireballs << " fireballs}";
+}
+
 class GameManagerFireballTest : public GameManagerFlowTest,
                                 public testing::WithParamInterface<FireballCase> {};
 
@@ -162,6 +166,11 @@ struct TutorialCase {
     bool tut3Shown;
 };
 
+void PrintTo(const TutorialCase& c, std::ostream* out) {
+    *out << "{step one " << (c.tut1 ? "done" : "not done") << ", step three "
+         << (c.tut3 ? "done" : "not done") << "}";
+}
+
 class GameManagerHomeTutorialTest : public GameManagerFlowTest,
                                     public testing::WithParamInterface<TutorialCase> {};
 
@@ -236,6 +245,26 @@ struct SaveCase {
     bool saves;
 };
 
+const char* Name(AppEvent event) {
+    switch (event) {
+    case AppEvent::Paused:
+        return "Paused";
+    case AppEvent::Resumed:
+        return "Resumed";
+    case AppEvent::FocusLost:
+        return "FocusLost";
+    case AppEvent::FocusGained:
+        return "FocusGained";
+    case AppEvent::Quit:
+        return "Quit";
+    }
+    return "?";
+}
+
+void PrintTo(const SaveCase& c, std::ostream* out) {
+    *out << Name(c.event);
+}
+
 class GameManagerSaveEventTest : public GameManagerFlowTest, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(GameManagerSaveEventTest, SavesEverythingOnPauseFocusLossAndQuitOnly) {
@@ -272,12 +301,17 @@ INSTANTIATE_TEST_SUITE_P(Events, GameManagerSaveEventTest,
                          testing::Values(SaveCase{AppEvent::Paused, true}, SaveCase{AppEvent::Resumed, false},
                                          SaveCase{AppEvent::FocusLost, true},
                                          SaveCase{AppEvent::FocusGained, false},
-                                         SaveCase{AppEvent::Quit, true}));
+                                         SaveCase{AppEvent::Quit, true}),
+                         testing::PrintToStringParamName());
 
 struct DebugKeyCase {
     lt::Key key;
     const char* effect;
 };
+
+void PrintTo(const DebugKeyCase& c, std::ostream* out) {
+    *out << c.effect;
+}
 
 class GameManagerDebugKeyTest : public GameManagerFlowTest, public testing::WithParamInterface<DebugKeyCase> {
 protected:
@@ -313,7 +347,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, GameManagerDebugKeyTest,
                                          DebugKeyCase{lt::Key::R, "Retrive"},
                                          DebugKeyCase{lt::Key::G, "MoreGold"},
                                          DebugKeyCase{lt::Key::Q, "MoreGems"},
-                                         DebugKeyCase{lt::Key::S, "SaveAllData"}));
+                                         DebugKeyCase{lt::Key::S, "SaveAllData"}),
+                         testing::PrintToStringParamName());
 
 TEST_F(GameManagerFlowTest, TheClickEffectPlaysWhereThePointerIs) {
     const std::pair<lt::Vec2, lt::Vec3> cases[] = {

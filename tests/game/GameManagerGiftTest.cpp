@@ -25,6 +25,10 @@ struct GiftTiming {
     int goldFrames; // and until the gold is
 };
 
+void PrintTo(const GiftTiming& t, std::ostream* out) {
+    *out << "{speed " << t.speed << "}";
+}
+
 class GameManagerGiftTimingTest : public GameManagerGiftTest,
                                   public testing::WithParamInterface<GiftTiming> {};
 

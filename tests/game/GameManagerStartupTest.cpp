@@ -114,6 +114,10 @@ struct LanguageCase {
     const char* column;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+    *out << "{" << lt::systemLanguageName(c.system) << " reads " << c.column << "}";
+}
+
 class GameManagerLanguageTest : public GameFixture, public testing::WithParamInterface<LanguageCase> {
 protected:
     GameManagerLanguageTest() : GameFixture(DeviceIn(GetParam().system)) {}

@@ -48,6 +48,11 @@ struct LevelCase {
     int32_t upgradeGold;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << "{" << UpgradeItemModel::TypeName(c.type) << ", " << c.inGameLevels << " in-run and "
+         << c.baseLevels << " base levels}";
+}
+
 class UpgradeItemLevelsTest : public UpgradeItemModelTest, public testing::WithParamInterface<LevelCase> {};
 
 // The value follows both levels together; each price follows its own level only.

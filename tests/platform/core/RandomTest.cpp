@@ -71,6 +71,11 @@ struct IntRangeCase {
     int lo, hi, expectedLowest, expectedHighest;
 };
 
+void PrintTo(const IntRangeCase& c, std::ostream* out) {
+    *out << "{range(" << c.lo << ", " << c.hi << ") covers " << c.expectedLowest << " to "
+         << c.expectedHighest << "}";
+}
+
 class RandomIntRangeTest : public testing::TestWithParam<IntRangeCase> {};
 
 TEST_P(RandomIntRangeTest, ReachesBothBoundsAndNeverLeaves) {
@@ -110,6 +115,10 @@ TEST(RandomTest, FullIntRangeCoversBothSigns) {
 struct FloatRangeCase {
     float lo, hi;
 };
+
+void PrintTo(const FloatRangeCase& c, std::ostream* out) {
+    *out << "{range(" << c.lo << ", " << c.hi << ")}";
+}
 
 class RandomFloatRangeTest : public testing::TestWithParam<FloatRangeCase> {};
 

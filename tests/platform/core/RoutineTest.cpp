@@ -59,6 +59,10 @@ struct WaitCase {
     int64_t expectedFrame;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << "{time scale " << c.timeScale << ", resumes on frame " << c.expectedFrame << "}";
+}
+
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(RoutineWaitTest, AWaitResumesOnTheFirstFrameWhoseClockReachesIt) {

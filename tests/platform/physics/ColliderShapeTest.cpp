@@ -1,5 +1,7 @@
 #include "platform/physics/ColliderShape.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -12,6 +14,10 @@ struct ShapeCase {
     ColliderShape a, b;
     bool overlap;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ColliderShapeOverlap : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -49,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"CirclesDiagonalMissInBounds", S::circle(0, 0, 1), S::circle(1.5f, 1.5f, 1), false},
         ShapeCase{"CirclesConcentric", S::circle(2, 2, 0.1f), S::circle(2, 2, 3), true},
         ShapeCase{"PointCircleOnBoxEdge", S::circle(1, 0, 0), S::box(0, 0, 1, 1), true}),
-    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ColliderShape, BoundsCoverTheShape) {
     Bounds b = ColliderShape::circle(1, 2, 0.5f).bounds();

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/PhysicsScene.h"
+#include "support/CaseName.h"
 
 #include <functional>
 
@@ -12,6 +13,10 @@ struct Withdrawal {
     const char* name;
     std::function<void(Scene&, Entity&)> apply;
 };
+
+void PrintTo(const Withdrawal& w, std::ostream* out) {
+    *out << w.name;
+}
 
 const Withdrawal withdrawals[] = {
     {"ColliderDisabled", [](Scene&, Entity& e) { e.getComponent<Collider>()->setEnabled(false); }},
@@ -43,10 +48,7 @@ TEST_P(PhysicsWorldWithdrawn, ColliderTakesNoPartInContactsOrQueries) {
     EXPECT_EQ(stepAndHear(), Heard{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PhysicsWorldWithdrawn, ::testing::ValuesIn(withdrawals),
-                         [](const ::testing::TestParamInfo<Withdrawal>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, PhysicsWorldWithdrawn, ::testing::ValuesIn(withdrawals), CaseName());
 
 TEST_F(PhysicsScene, ReenabledColliderStillOverlappingBeginsAgain) {
     Entity& enemy = box("enemy", {0, 0});

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/PhysicsScene.h"
+#include "support/CaseName.h"
 
 #include <random>
 #include <utility>
@@ -33,6 +34,11 @@ struct EdgeCase {
     bool found;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+    *out << "{" << c.name << ", " << (c.circleTarget ? "circle" : "box") << " at (" << c.at.x << ", "
+         << c.at.y << "), radius " << c.queryRadius << "}";
+}
+
 class PhysicsWorldQueryEdge : public PhysicsWorldQuery, public ::testing::WithParamInterface<EdgeCase> {};
 
 // Targets: a circle of radius 0.5 or a unit box; the query circle is at the origin.
@@ -55,9 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PhysicsWorldQueryEdge,
                                            EdgeCase{"BoxCornerOut", false, {1, 1}, 0.70f, false},
                                            EdgeCase{"BoxCornerIn", false, {1, 1}, 0.71f, true},
                                            EdgeCase{"BoxAroundCentre", false, {0.2f, 0.2f}, 0, true}),
-                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(PhysicsWorldQuery, RadiusCountsTheEntityScale) {
     Entity& big = box("big", {2, 0}, {1, 1, 0});

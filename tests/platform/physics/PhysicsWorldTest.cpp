@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/PhysicsScene.h"
+#include "support/CaseName.h"
 
 #include <functional>
 
@@ -98,6 +99,10 @@ struct LayerCase {
     bool heard;
 };
 
+void PrintTo(const LayerCase& c, std::ostream* out) {
+    *out << "{" << c.name << ", shot on " << c.shotLayer << ", enemy on " << c.enemyLayer << "}";
+}
+
 class PhysicsWorldLayers : public PhysicsScene, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(PhysicsWorldLayers, MatrixDecidesWhoTouches) {
@@ -125,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         LayerCase{"LayerOutOfRange", 32, 1, [](PhysicsWorld&) {}, false},
         LayerCase{"NegativeLayer", -1, 1, [](PhysicsWorld&) {}, false}),
-    [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(PhysicsWorldLayerMatrix, IsSymmetricAndRejectsLayersOutOfRange) {
     PhysicsWorld world;

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-#include <string>
-
 namespace lt {
 namespace {
 
@@ -45,13 +41,12 @@ TEST(SpriteManifestTest, TheShippedManifestLoads) {
 }
 
 struct BrokenCase {
-    const char* label;
     const char* json;
     const char* message;
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << c.json;
 }
 
 class BrokenManifestTest : public ::testing::TestWithParam<BrokenCase> {};
@@ -65,35 +60,29 @@ TEST_P(BrokenManifestTest, IsRefusedWithAMessageNamingFileSpriteAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenManifestTest,
     ::testing::Values(
-        BrokenCase{"notJson", "{", "manifest.json: not a JSON object"},
-        BrokenCase{"noSprites", R"({"sprite": {}})",
+        BrokenCase{"{", "manifest.json: not a JSON object"},
+        BrokenCase{R"({"sprite": {}})",
                    "manifest.json: field \"sprites\" must be an object of sprite records"},
-        BrokenCase{"pixelsPerWorldUnitZero", R"({"pixelsPerWorldUnit": 0, "sprites": {}})",
+        BrokenCase{R"({"pixelsPerWorldUnit": 0, "sprites": {}})",
                    "manifest.json: field \"pixelsPerWorldUnit\" must be a number above 0"},
-        BrokenCase{"fileMissing", R"({"sprites": {"a": {"width": 1, "height": 1}}})",
+        BrokenCase{R"({"sprites": {"a": {"width": 1, "height": 1}}})",
                    "manifest.json: sprite \"a\": field \"file\" must be a non-empty string"},
-        BrokenCase{"fileOutsideTheFolder",
-                   R"({"sprites": {"a": {"file": "../../etc/passwd", "width": 1, "height": 1}}})",
+        BrokenCase{R"({"sprites": {"a": {"file": "../../etc/passwd", "width": 1, "height": 1}}})",
                    "manifest.json: sprite \"a\": field \"file\" must stay inside the sprite folder"},
-        BrokenCase{"widthMissing", R"({"sprites": {"a": {"file": "a.svg", "height": 4}}})",
+        BrokenCase{R"({"sprites": {"a": {"file": "a.svg", "height": 4}}})",
                    "manifest.json: sprite \"a\": field \"width\" is missing"},
-        BrokenCase{"widthNotANumber",
-                   R"({"sprites": {"a": {"file": "a.svg", "width": "wide", "height": 4}}})",
+        BrokenCase{R"({"sprites": {"a": {"file": "a.svg", "width": "wide", "height": 4}}})",
                    "manifest.json: sprite \"a\": field \"width\" must be a number of at least 0"},
-        BrokenCase{"widthZero", R"({"sprites": {"a": {"file": "a.svg", "width": 0, "height": 4}}})",
+        BrokenCase{R"({"sprites": {"a": {"file": "a.svg", "width": 0, "height": 4}}})",
                    "manifest.json: sprite \"a\": fields \"width\" and \"height\" must be above 0"},
-        BrokenCase{"pivotNotAPair",
-                   R"({"sprites": {"a": {"file": "a.svg", "width": 4, "height": 4, "pivot": "centre"}}})",
+        BrokenCase{R"({"sprites": {"a": {"file": "a.svg", "width": 4, "height": 4, "pivot": "centre"}}})",
                    "manifest.json: sprite \"a\": field \"pivot\" must be an array of two numbers"},
-        BrokenCase{"sliceNegative",
-                   R"({"sprites": {"a": {"file": "a.svg", "width": 4, "height": 4, "slice": -2}}})",
+        BrokenCase{R"({"sprites": {"a": {"file": "a.svg", "width": 4, "height": 4, "slice": -2}}})",
                    "manifest.json: sprite \"a\": field \"slice\" must be a number of at least 0"},
-        BrokenCase{"flagNotASprite",
-                   R"({"flags": ["b"], "sprites": {"a": {"file": "a.svg", "width": 4, "height": 4}}})",
+        BrokenCase{R"({"flags": ["b"], "sprites": {"a": {"file": "a.svg", "width": 4, "height": 4}}})",
                    "manifest.json: field \"flags\": entry 0 is not a sprite of the manifest"},
-        BrokenCase{"flagsNotAnArray", R"({"flags": "a", "sprites": {}})",
-                   "manifest.json: field \"flags\" must be an array of sprite names"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
+        BrokenCase{R"({"flags": "a", "sprites": {}})",
+                   "manifest.json: field \"flags\" must be an array of sprite names"}));
 
 TEST(SpriteManifestTest, AMissingFileIsNamed) {
     std::string error;

@@ -1,22 +1,22 @@
 #include "platform/render/TextScript.h"
 
-#include <gtest/gtest.h>
+#include "support/CaseName.h"
 
-#include <ostream>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace lt {
 namespace {
 
 struct ScriptCase {
-    const char* label;
+    const char* name;
     const char* text;
     const char* language;
     TextScript expected;
 };
 
+// The texts are past ASCII or broken on purpose, so the case shows by its own name.
 void PrintTo(const ScriptCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << c.name;
 }
 
 class TextScriptTest : public ::testing::TestWithParam<ScriptCase> {};
@@ -25,20 +25,19 @@ TEST_P(TextScriptTest, FollowsTheCharactersAndTheLanguageForHan) {
     EXPECT_EQ(detectTextScript(GetParam().text, GetParam().language), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextScriptTest,
-                         ::testing::Values(ScriptCase{"english", "Wave 12", "en", TextScript::Latin},
-                                           ScriptCase{"vietnamese", "Tiếng Việt", "vi", TextScript::Latin},
-                                           ScriptCase{"hangul", "한국어", "en", TextScript::Hangul},
-                                           ScriptCase{"hanWithoutLanguage", "日本語", "en", TextScript::Han},
-                                           ScriptCase{"hanInJapanese", "日本語", "ja", TextScript::Japanese},
-                                           ScriptCase{"kana", "ウェーブ 3", "", TextScript::Japanese},
-                                           ScriptCase{"hanInChinese", "繁體中文", "zh-TW", TextScript::Han},
-                                           ScriptCase{"hanInKorean", "波 5", "ko", TextScript::Hangul},
-                                           ScriptCase{"cutShort", "\xE6\x97", "", TextScript::Latin},
-                                           ScriptCase{"empty", "", "ja", TextScript::Latin}),
-                         [](const ::testing::TestParamInfo<ScriptCase>& info) {
-                             return std::string(info.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextScriptTest,
+    ::testing::Values(ScriptCase{"LatinWithDigits", "Wave 12", "en", TextScript::Latin},
+                      ScriptCase{"VietnameseLetters", "Tiếng Việt", "vi", TextScript::Latin},
+                      ScriptCase{"Hangul", "한국어", "en", TextScript::Hangul},
+                      ScriptCase{"HanInEnglish", "日本語", "en", TextScript::Han},
+                      ScriptCase{"HanInJapanese", "日本語", "ja", TextScript::Japanese},
+                      ScriptCase{"Katakana", "ウェーブ 3", "", TextScript::Japanese},
+                      ScriptCase{"HanInTraditionalChinese", "繁體中文", "zh-TW", TextScript::Han},
+                      ScriptCase{"HanInKorean", "波 5", "ko", TextScript::Hangul},
+                      ScriptCase{"CutShortCharacter", "\xE6\x97", "", TextScript::Latin},
+                      ScriptCase{"EmptyInJapanese", "", "ja", TextScript::Latin}),
+    CaseName());
 
 } // namespace
 } // namespace lt

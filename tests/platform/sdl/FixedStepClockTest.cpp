@@ -1,9 +1,9 @@
 #include "platform/sdl/FixedStepClock.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
 #include <vector>
 
 namespace lt {
@@ -17,7 +17,7 @@ struct RefreshCase {
 };
 
 void PrintTo(const RefreshCase& c, std::ostream* out) {
-    *out << c.name;
+    *out << "{" << c.name << ", " << c.renders << " renders}";
 }
 
 class FixedStepClockRefreshTest : public ::testing::TestWithParam<RefreshCase> {};
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedStepClockRefreshTest,
                                            RefreshCase{"hz144", 1.0 / 144, 144, 60},
                                            RefreshCase{"hz30", 1.0 / 30, 30, 60},
                                            RefreshCase{"hz75", 1.0 / 75, 75, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(FixedStepClockTest, AStallCatchesUpAFewFramesAndDropsTheRest) {
     FixedStepClock clock(1.0 / 60, 5);

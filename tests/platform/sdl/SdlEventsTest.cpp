@@ -199,13 +199,26 @@ TEST_F(SdlEventsTest, KeysReachInputAndRepeatsAreNotNewPresses) {
 }
 
 struct KeyCase {
-    const char* label;
     SDL_Keycode code;
     std::optional<Key> key;
 };
 
+std::string KeyName(std::optional<Key> key) {
+    if (!key) return "none";
+    switch (*key) {
+    case Key::Space:
+        return "Space";
+    case Key::Escape:
+        return "Escape";
+    case Key::F11:
+        return "F11";
+    default:
+        return std::string(1, static_cast<char>('A' + static_cast<int>(*key)));
+    }
+}
+
 void PrintTo(const KeyCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << "{\"" << SDL_GetKeyName(c.code) << "\" as " << KeyName(c.key) << "}";
 }
 
 class SdlKeyMapTest : public ::testing::TestWithParam<KeyCase> {};
@@ -214,14 +227,12 @@ TEST_P(SdlKeyMapTest, MapsTheKeysTheGameReads) {
     EXPECT_EQ(SdlEvents::keyOf(GetParam().code), GetParam().key);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SdlKeyMapTest,
-    ::testing::Values(KeyCase{"a", SDLK_a, Key::A}, KeyCase{"m", SDLK_m, Key::M},
-                      KeyCase{"z", SDLK_z, Key::Z}, KeyCase{"space", SDLK_SPACE, Key::Space},
-                      KeyCase{"escape", SDLK_ESCAPE, Key::Escape}, KeyCase{"f11", SDLK_F11, Key::F11},
-                      KeyCase{"digitUnmapped", SDLK_1, std::nullopt},
-                      KeyCase{"shiftUnmapped", SDLK_LSHIFT, std::nullopt}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, SdlKeyMapTest,
+                         ::testing::Values(KeyCase{SDLK_a, Key::A}, KeyCase{SDLK_m, Key::M},
+                                           KeyCase{SDLK_z, Key::Z}, KeyCase{SDLK_SPACE, Key::Space},
+                                           KeyCase{SDLK_ESCAPE, Key::Escape}, KeyCase{SDLK_F11, Key::F11},
+                                           KeyCase{SDLK_1, std::nullopt},
+                                           KeyCase{SDLK_LSHIFT, std::nullopt}));
 
 } // namespace
 } // namespace lt

@@ -2,6 +2,7 @@
 
 #include "platform/services/LogCapture.h"
 #include "platform/services/TempDir.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,11 @@ struct LocateCase {
     const char* home;
     const char* expected; // relative to the test's folder
 };
+
+// The folders hold shell syntax, so the case shows by its own name.
+void PrintTo(const LocateCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DataFolderLocateTest : public DataFolderTest, public testing::WithParamInterface<LocateCase> {
 protected:
@@ -54,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "home/.local/share/loneturret"},
                     LocateCase{"ShellLookingName", "@/$(touch pwned); rm -rf x `id` 'q' \"d\" *", "", "",
                                "$(touch pwned); rm -rf x `id` 'q' \"d\" *"}),
-    [](const testing::TestParamInfo<LocateCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DataFolderTest, ShellLookingNameRunsNothing) {
     ASSERT_TRUE(DataFolder::resolve({at("$(touch pwned)"), "", ""}));

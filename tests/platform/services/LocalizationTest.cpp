@@ -2,6 +2,7 @@
 
 #include "platform/services/LogCapture.h"
 #include "platform/services/TempDir.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,10 @@ struct TextCase {
     const char* id;
     const char* expected;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << "{" << c.language << ", " << c.id << "}";
+}
 
 class LocalizationTextTest : public LocalizationTest, public testing::WithParamInterface<TextCase> {};
 
@@ -174,6 +179,10 @@ struct BadTableCase {
     std::string csv;
 };
 
+void PrintTo(const BadTableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LocalizationBadTableTest : public testing::TestWithParam<BadTableCase> {};
 
 TEST_P(LocalizationBadTableTest, LeavesAnEmptyTable) {
@@ -196,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Portuguese,Spanish,Vietnamese,ChineseTraditional\n"},
                     BadTableCase{"MissingColumn", "ID,EnumID,Dutch,English\nA,0,x,y\n"},
                     BadTableCase{"Binary", std::string("\x00\xff\x01,\x02", 5)}),
-    [](const testing::TestParamInfo<BadTableCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(LocalizationFileTest, LoadsFromAFile) {
     TempDir dir;

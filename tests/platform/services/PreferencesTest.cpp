@@ -2,6 +2,7 @@
 
 #include "platform/services/LogCapture.h"
 #include "platform/services/TempDir.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -212,6 +213,10 @@ struct DamageCase {
     void (*make)(const fs::path& file);
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PreferencesRecoveryTest : public PreferencesFileTest, public testing::WithParamInterface<DamageCase> {};
 
 TEST_P(PreferencesRecoveryTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -262,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                        fs::resize_file(f, fs::file_size(f) / 2);
                    }},
         DamageCase{"FolderInItsPlace", [](const fs::path& f) { fs::create_directories(f / "inside"); }}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(PreferencesFileTest, EachRecoveryTakesTheNextFreeName) {
     writeBytes(dir / "prefs.db.corrupt-1", "an older damaged save");

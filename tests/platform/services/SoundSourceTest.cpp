@@ -55,6 +55,10 @@ struct VolumeCase {
     float given, kept;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* out) {
+    *out << "{given " << c.given << ", kept " << c.kept << "}";
+}
+
 class SoundSourceVolumeTest : public testing::TestWithParam<VolumeCase> {};
 
 TEST_P(SoundSourceVolumeTest, IsClampedToTheUnitRange) {

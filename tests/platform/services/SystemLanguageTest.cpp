@@ -72,6 +72,10 @@ struct ParseCase {
     SystemLanguage expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << "{\"" << c.input << "\" as " << systemLanguageName(c.expected) << "}";
+}
+
 class SystemLanguageParseTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(SystemLanguageParseTest, Parses) {

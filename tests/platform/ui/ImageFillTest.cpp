@@ -12,6 +12,24 @@ struct LinearCase {
     CanvasRect expected;
 };
 
+const char* Name(UiImage::Fill fill) {
+    switch (fill) {
+    case UiImage::Fill::Whole:
+        return "whole";
+    case UiImage::Fill::Horizontal:
+        return "horizontal";
+    case UiImage::Fill::Vertical:
+        return "vertical";
+    case UiImage::Fill::Radial:
+        return "radial";
+    }
+    return "?";
+}
+
+void PrintTo(const LinearCase& c, std::ostream* out) {
+    *out << "{" << Name(c.fill) << (c.reversed ? " reversed" : "") << ", amount " << c.amount << "}";
+}
+
 class LinearFillTest : public ::testing::TestWithParam<LinearCase> {};
 
 TEST_P(LinearFillTest, CoversThePartOfTheBarGivenByTheAmount) {

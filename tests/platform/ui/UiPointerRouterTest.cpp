@@ -3,6 +3,7 @@
 #include "platform/ui/UiText.h"
 #include "platform/ui/VerticalList.h"
 #include "platform/ui/WidgetScene.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,10 @@ struct UnusableCase {
     bool clickReachesBeneath;
 };
 
+void PrintTo(const UnusableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UnusableControlTest : public UiPointerRouterTest, public ::testing::WithParamInterface<UnusableCase> {};
 
 TEST_P(UnusableControlTest, IsNotClickedAndOnlyPassesTouchesOnWhenHiddenOrNotBlocking) {
@@ -92,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusableControlTest,
                                            UnusableCase{"inactive", true, false, true, true, true},
                                            UnusableCase{"fadingIn", true, true, false, true, false},
                                            UnusableCase{"hiddenView", true, true, false, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(UiPointerRouterTest, APressReleasedElsewhereDoesNotClick) {
     UiButton& ok = button("ok", {100, 100, 100, 100});

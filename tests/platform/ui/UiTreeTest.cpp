@@ -1,6 +1,7 @@
 #include "platform/ui/UiTree.h"
 
 #include "platform/ui/WidgetScene.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,10 @@ struct RectCase {
     CanvasRect expected; // inside a parent at (100, 200) of 400x600
 };
 
+void PrintTo(const RectCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UiRectLayoutTest : public UiTreeTest, public ::testing::WithParamInterface<RectCase> {};
 
 TEST_P(UiRectLayoutTest, PlacesTheWidgetByAnchorsPivotPositionAndSize) {
@@ -41,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"topLeft", UiRect::fixed({0, 0}, {10, 20}, {100, 50}), {110, 220, 100, 50}},
         RectCase{"bottomRight", UiRect::fixed({1, 1}, {-10, -20}, {100, 50}), {390, 730, 100, 50}},
         RectCase{"stretched", UiRect::stretched(10, 20, 30, 40), {110, 220, 360, 540}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(UiTreeTest, TopWidgetsSitOnTheCanvas) {
     Entity& bar = scene.createEntity("bar");
