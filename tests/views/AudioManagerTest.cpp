@@ -3,6 +3,7 @@
 #include "game/ContentError.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/CaseName.h"
 #include "views/AudioSetup.h"
 
 #include <gtest/gtest.h>
@@ -95,13 +96,13 @@ TEST_F(AudioManagerTest, ACloneKeepsItsOwnSoundList) {
 }
 
 struct BrokenSetup {
-    const char* label;
+    const char* name;
     const char* text;
     const char* message;
 };
 
 void PrintTo(const BrokenSetup& setup, std::ostream* out) {
-    *out << setup.label;
+    *out << setup.name;
 }
 
 class AudioSetupBroken : public ::testing::TestWithParam<BrokenSetup> {};
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"sources": {"turretShotSfx": {"clip": "../secret"}}, "soundList": []})",
                                   "audio_manager.json: source \"turretShotSfx\".clip: \"../secret\" names no "
                                   ".wav file in " LT_ASSETS_DIR "/sounds"}),
-    [](const ::testing::TestParamInfo<BrokenSetup>& info) { return std::string(info.param.label); });
+    CaseName());
 
 TEST(AudioSetup, TheShippedSetupNamesEverySource) {
     AudioSetup setup =

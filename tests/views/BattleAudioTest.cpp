@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/CaseName.h"
 #include "views/AudioManager.h"
 #include "views/AudioSetup.h"
 
@@ -14,13 +15,13 @@
 namespace {
 
 struct SoundCase {
-    const char* label;
+    const char* name;
     BattleSounds::SFX sound;
     const char* clip; // of the holder's source for it, in the shipped set-up
 };
 
 void PrintTo(const SoundCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << c.name;
 }
 
 class BattleAudioTest : public testing::TestWithParam<SoundCase> {
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SoundCase{"enemyDeath", BattleSounds::SFX::ENEMY_DEATH, "enemy_death"},
                     SoundCase{"swordAttack", BattleSounds::SFX::SWORD_ATK, "sword_attack"},
                     SoundCase{"enemyAppear", BattleSounds::SFX::ENEMY_APPEAR, "enemy_appear"}),
-    [](const testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 TEST(BattleAudioVibrationTest, TheSwitchIsTheHolders) {
     lt::HeadlessPlatform platform;

@@ -3,6 +3,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "platform/ui/UiTree.h"
+#include "support/CaseName.h"
 #include "views/ResultView.h"
 #include "views/RetriveView.h"
 
@@ -128,12 +129,12 @@ TEST_F(RetriveViewTest, EveryTextNamesItsOwnIdentifier) {
 }
 
 struct SpeedCase {
-    const char* label;
+    const char* name;
     float timeScale;
 };
 
 void PrintTo(const SpeedCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << c.name;
 }
 
 class RetriveViewDeclineTest : public RetriveViewTest, public testing::WithParamInterface<SpeedCase> {};
@@ -158,9 +159,7 @@ TEST_P(RetriveViewDeclineTest, DecliningFadesOutInHalfASecondThenShowsTheResults
 
 INSTANTIATE_TEST_SUITE_P(Speeds, RetriveViewDeclineTest,
                          testing::Values(SpeedCase{"normalSpeed", 1}, SpeedCase{"doubleSpeed", 2}),
-                         [](const testing::TestParamInfo<SpeedCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 TEST_F(RetriveViewTest, OneChoicePerOfferEvenWhenTappedAgainDuringTheFade) {
     die();

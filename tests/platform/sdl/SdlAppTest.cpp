@@ -2,6 +2,7 @@
 #include "platform/sdl/HeadlessDrivers.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/ui/UiPointerRouter.h"
+#include "support/CaseName.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
@@ -145,12 +146,12 @@ TEST_F(SdlAppTest, MinimisingHoldsTheSoundAndRestoringResumesIt) {
 }
 
 struct LetterboxCase {
-    const char* label;
+    const char* name;
     SDL_Event press; // where in the window, in the window's own terms
 };
 
 void PrintTo(const LetterboxCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << c.name;
 }
 
 class SdlLetterboxTest : public SdlAppTest, public ::testing::WithParamInterface<LetterboxCase> {};
@@ -201,9 +202,7 @@ SDL_Event FingerDownAt(float x, float y) {
 INSTANTIATE_TEST_SUITE_P(Pointers, SdlLetterboxTest,
                          ::testing::Values(LetterboxCase{"mouse", MousePressAt(450, 200)},
                                            LetterboxCase{"finger", FingerDownAt(0.5f, 0.25f)}),
-                         [](const ::testing::TestParamInfo<LetterboxCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 TEST_F(SdlAppTest, ScreenshotsShowTheWindowsCanvasAtItsPixelSize) {
     app->renderer().background = {0, 0.5f, 1, 1};
