@@ -41,6 +41,7 @@ void ResultView::InitView() {
         game.AdvanceWorld();
         scene().services().prefs->setInt("World", game.currentWorld);
     }
+    claimable_ = true;
     startRoutine(ShowAds());
 }
 
@@ -73,26 +74,23 @@ void ResultView::ShowTexts(int32_t bestWave) {
     receivex2RewardTxt->text = "X2 " + claim;
 }
 
-bool ResultView::RunEnded() const {
-    const GameManager::GAME_STATE state = GameManager::instance->currentState;
-    return state == GameManager::GAME_STATE::GAME_OVER || state == GameManager::GAME_STATE::WIN;
-}
-
 void ResultView::Claim() {
-    if (!RunEnded()) return;
-    GameManager& game = *GameManager::instance;
-    game.GetRWGameOver();
-    game.BackToHome();
+    ClaimWith(&GameManager::GetRWGameOver);
 }
 
 void ResultView::ClaimX2() {
-    if (RunEnded()) ui().ads->ShowRewardedAd(REWARD_TYPE::X2GOLD_GAME_OVER);
+    if (claimable_) ui().ads->ShowRewardedAd(REWARD_TYPE::X2GOLD_GAME_OVER);
 }
 
 void ResultView::ClaimX2CB() {
-    if (!RunEnded()) return;
+    ClaimWith(&GameManager::GetRWGameOverX2);
+}
+
+void ResultView::ClaimWith(void (GameManager::*credit)()) {
+    if (!claimable_) return;
+    claimable_ = false;
     GameManager& game = *GameManager::instance;
-    game.GetRWGameOverX2();
+    (game.*credit)();
     game.BackToHome();
 }
 

@@ -9,6 +9,8 @@ class UiSlider;
 class UiText;
 } // namespace lt
 
+class GameManager;
+
 // The run's results: waves reached, best wave, world, and the gold and gems earned with the
 // end-of-run bonus. Opening it keeps the best wave, moves on to the next world after a win
 // and asks for an interstitial a second later; a claim, plain or doubled after a rewarded ad,
@@ -48,8 +50,12 @@ private:
     void ShowWaveAndWorld(int32_t wave);
     int32_t KeepBestWave(int32_t wave);
     void ShowTexts(int32_t bestWave);
-    // A claim pays only while the run's result is on screen: a second tap during the
-    // fade-out would replay the payout of amounts already reset.
-    bool RunEnded() const;
+    // Credits the run (plainly or doubled) and returns home, once per result.
+    void ClaimWith(void (GameManager::*credit)());
     lt::Routine ShowAds();
+
+    // Set when the results open, cleared by their claim: a second tap during the fade-out, or
+    // a doubled reward that arrives once this run is claimed (in a later run, say, while its
+    // revive offer is open), would pay amounts that are not this result's.
+    bool claimable_ = false;
 };

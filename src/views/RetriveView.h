@@ -47,5 +47,6 @@ private:
     bool TakeChoice();
     void Revive();
 
-    bool chosen_ = false;
+    // No offer is open until the first one: a revive reward then would start a run at home.
+    bool chosen_ = true;
 };

@@ -3,11 +3,14 @@
 #include "game/ContentError.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/CaseName.h"
 #include "views/AudioSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -78,6 +81,10 @@ TEST_F(AudioManagerTest, TheSoundVolumeSetsTheSoundListAndTheMusicVolumeTheMusic
     EXPECT_EQ(audio.tickSfx.volume(), 0);
     audio.PlayBoss1();
     EXPECT_EQ(audio.backgroundMusic.volume(), 0);
+    audio.ToogleMusic(true);
+    audio.PlayWin();
+    EXPECT_EQ(audio.backgroundMusic.volume(), 0);
+    EXPECT_EQ(audio.tickSfx.volume(), 0) << "the music switches leave the sounds";
 }
 
 TEST_F(AudioManagerTest, ACloneKeepsItsOwnSoundList) {
@@ -89,9 +96,14 @@ TEST_F(AudioManagerTest, ACloneKeepsItsOwnSoundList) {
 }
 
 struct BrokenSetup {
+    const char* name;
     const char* text;
     const char* message;
 };
+
+void PrintTo(const BrokenSetup& setup, std::ostream* out) {
+    *out << setup.name;
+}
 
 class AudioSetupBroken : public ::testing::TestWithParam<BrokenSetup> {};
 
@@ -106,13 +118,15 @@ TEST_P(AudioSetupBroken, NamesTheFileTheSourceAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioSetupBroken,
-    ::testing::Values(BrokenSetup{R"({"sources": {}, "soundList": []})",
+    ::testing::Values(BrokenSetup{"missingSource", R"({"sources": {}, "soundList": []})",
                                   "audio_manager.json: sources.turretShotSfx: is missing"},
-                      BrokenSetup{R"({"sources": {"drumSfx": {}}, "soundList": []})",
+                      BrokenSetup{"unknownSource", R"({"sources": {"drumSfx": {}}, "soundList": []})",
                                   "audio_manager.json: sources.drumSfx: is not a sound source of the holder"},
-                      BrokenSetup{R"({"sources": {"turretShotSfx": {"clip": "../secret"}}, "soundList": []})",
+                      BrokenSetup{"clipOutsideTheSoundFolder",
+                                  R"({"sources": {"turretShotSfx": {"clip": "../secret"}}, "soundList": []})",
                                   "audio_manager.json: source \"turretShotSfx\".clip: \"../secret\" names no "
-                                  ".wav file in " LT_ASSETS_DIR "/sounds"}));
+                                  ".wav file in " LT_ASSETS_DIR "/sounds"}),
+    CaseName());
 
 TEST(AudioSetup, TheShippedSetupNamesEverySource) {
     AudioSetup setup =

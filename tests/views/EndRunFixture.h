@@ -17,7 +17,10 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/UiTree.h"
 #include "views/AudioManager.h"
 #include "views/AudioSetup.h"
 #include "views/BaseView.h"
@@ -141,6 +144,32 @@ protected:
     static bool Hidden(const BaseView& view) {
         const lt::FadeGroup& group = *view.fadeGroup;
         return group.alpha == 0 && !group.interactable && !group.blocksTouches;
+    }
+    // The captions of the view's buttons that share space with an image inside the same
+    // button, as "caption/image": a long caption shrinks into its box, so the box must leave
+    // the icon free in every language.
+    std::vector<std::string> captionsOverIcons(const BaseView& view) {
+        lt::UiTree tree;
+        tree.rebuild(scene);
+        const auto& nodes = tree.nodes();
+        const auto inView = [&](int node) {
+            for (; node >= 0; node = nodes[static_cast<size_t>(node)].parent)
+                if (nodes[static_cast<size_t>(node)].entity == &view.entity()) return true;
+            return false;
+        };
+        std::vector<std::string> overlaps;
+        for (const lt::UiTree::Node& caption : nodes) {
+            if (!caption.entity->getComponent<lt::UiText>() || caption.parent < 0) continue;
+            const lt::UiTree::Node& button = nodes[static_cast<size_t>(caption.parent)];
+            if (!button.entity->getComponent<lt::UiButton>() || !inView(caption.parent)) continue;
+            for (const lt::UiTree::Node& icon : nodes) {
+                if (icon.parent != caption.parent || !icon.entity->getComponent<lt::UiImage>()) continue;
+                const lt::CanvasRect shared = caption.bounds.intersection(icon.bounds);
+                if (shared.w > 0 && shared.h > 0)
+                    overlaps.push_back(caption.entity->name + "/" + icon.entity->name);
+            }
+        }
+        return overlaps;
     }
 
     lt::HeadlessPlatform platform;

@@ -65,6 +65,18 @@ TEST_F(ResultViewTest, OpeningWritesTheFixedTexts) {
     EXPECT_EQ(result->receivex2RewardTxt->text, "X2 " + text("GO_CLAIM_REWARD"));
     EXPECT_NE(result->bestWaveTxt->text.find('1'), std::string::npos);
     EXPECT_EQ(result->bestWaveTxt->text.find("{0}"), std::string::npos);
+    EXPECT_EQ(captionsOverIcons(*result), std::vector<std::string>{});
+}
+
+TEST_F(ResultViewTest, EveryTextNamesItsOwnIdentifier) {
+    start();                                             // chooses the language from the system's
+    platform.localization().setLanguage("Untranslated"); // every text shows its identifier
+    endRun(0, 1, GAME_STATE::GAME_OVER);
+    open();
+    EXPECT_EQ(result->finishTxt->text, "LAB_FINISH");
+    EXPECT_EQ(result->bestWaveTxt->text, "GAME_OVER_BEST_WAVE");
+    EXPECT_EQ(result->receiveRewardTxt->text, "GO_CLAIM_REWARD");
+    EXPECT_EQ(result->receivex2RewardTxt->text, "X2 GO_CLAIM_REWARD");
 }
 
 struct WorldCase {
@@ -181,6 +193,31 @@ TEST_F(ResultViewTest, TheDoubledClaimAsksForARewardedAdAndPaysNothingItself) {
     EXPECT_EQ(game.goldInGame, gold);
 }
 
+TEST_F(ResultViewTest, ADoubledRewardArrivingAfterThePlainClaimPaysNothingLater) {
+    start();
+    endRun(0, 2, GAME_STATE::GAME_OVER);
+    open();
+    ui->operations.invoke("ResultView.ClaimX2"); // the ad does not finish in time
+    ui->operations.invoke("ResultView.Claim");
+    seconds(1.2f);
+    const int32_t gold = game.currentGold, gems = game.currentGem;
+
+    // The next run's turret falls and its revive offer opens; then the old ad's reward lands.
+    game.currentState = GAME_STATE::GAME_OVER;
+    game.goldInGame = 50;
+    game.gemsInGame = 2;
+    ui->ShowRetriveView();
+    seconds(0.2f);
+    ui->OnRewardEarned(REWARD_TYPE::X2GOLD_GAME_OVER);
+    seconds(1.2f);
+    EXPECT_EQ(game.currentState, GAME_STATE::GAME_OVER) << "the revive offer is not skipped";
+    EXPECT_TRUE(Shown(*ui->retriveView));
+    EXPECT_EQ(game.currentGold, gold);
+    EXPECT_EQ(game.currentGem, gems);
+    EXPECT_EQ(game.goldInGame, 50);
+    EXPECT_EQ(game.gemsInGame, 2);
+}
+
 TEST_F(ResultViewTest, TheInterstitialIsAskedOneSecondAfterOpeningClaimedOrNot) {
     start();
     for (bool claim : {false, true}) {
@@ -195,6 +232,17 @@ TEST_F(ResultViewTest, TheInterstitialIsAskedOneSecondAfterOpeningClaimedOrNot) 
         seconds(2);
         EXPECT_EQ(ads.interstitials, asked + 1) << claim;
     }
+}
+
+TEST_F(ResultViewTest, TheInterstitialWaitCountsGameTime) {
+    start();
+    endRun(0, 1, GAME_STATE::GAME_OVER);
+    game.ChangeGameSpeed2X();
+    result->ShowView();
+    steps(29); // 0.97 s of game time at double speed
+    EXPECT_EQ(ads.interstitials, 0);
+    steps(2);
+    EXPECT_EQ(ads.interstitials, 1);
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #include "EndRunFixture.h"
 
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiPointerRouter.h"
+#include "platform/ui/UiTree.h"
+#include "support/CaseName.h"
 #include "views/ResultView.h"
 #include "views/RetriveView.h"
+
+#include <ostream>
+#include <string>
 
 namespace endrun_test {
 namespace {
@@ -20,6 +26,14 @@ protected:
         seconds(0.2f);
     }
 
+    // Where a finger taps a widget.
+    lt::Vec2 Centre(const lt::UiButton& button) {
+        lt::UiTree tree;
+        tree.rebuild(scene);
+        const lt::CanvasRect& box = tree.find(button.entity())->bounds;
+        return {box.x + box.w / 2, box.y + box.h / 2};
+    }
+
     RetriveView* retrive = ui->retriveView.get();
     ResultView* result = ui->resultView.get();
 };
@@ -34,6 +48,7 @@ TEST_F(RetriveViewTest, OpeningWritesTheOfferTexts) {
     EXPECT_NE(retrive->deadTxt->text, "DEAD_RESULT");
     EXPECT_EQ(retrive->findButton("RetriveView.RetriveByGems"), retrive->gemBtn.get());
     EXPECT_EQ(retrive->findButton("RetriveView.RetriveByRewardVideo"), retrive->rewardBtn.get());
+    EXPECT_EQ(captionsOverIcons(*retrive), std::vector<std::string>{});
 }
 
 struct GemCase {
@@ -78,7 +93,55 @@ TEST_F(RetriveViewTest, ARewardedAdRevivesWithoutGemsOnlyWhenWatched) {
     EXPECT_TRUE(Hidden(*retrive));
 }
 
-TEST_F(RetriveViewTest, DecliningFadesOutInHalfASecondThenShowsTheResults) {
+TEST_F(RetriveViewTest, AReviveRewardWithoutAnOpenOfferChangesNothing) {
+    const int32_t revives = game.remainRetrive;
+    ui->OnRewardEarned(REWARD_TYPE::RETRIVE);
+    EXPECT_EQ(game.currentState, GAME_STATE::HOME_MENU) << "no run starts at home";
+    EXPECT_EQ(game.remainRetrive, revives);
+    EXPECT_TRUE(Hidden(*retrive));
+}
+
+TEST_F(RetriveViewTest, WhileTheOfferIsOpenTheBoardBeneathCannotBeTouched) {
+    ui->operations.invoke("HomeView.GoBattle");
+    seconds(0.5f);
+    lt::UiPointerRouter finger(scene);
+    const lt::UiButton& buy = *ui->findControl("MainBoard.ATK.0");
+    ASSERT_TRUE(finger.findClickTarget(Centre(buy))) << "the board is reachable during the run";
+    die();
+    EXPECT_EQ(finger.findClickTarget(Centre(buy)), nullptr) << "the offer's shade covers the board";
+    game.currentGem = 5;
+    EXPECT_TRUE(finger.tap(retrive->gemBtn->entity()));
+    seconds(0.2f);
+    EXPECT_EQ(game.currentState, GAME_STATE::PLAYING);
+    EXPECT_TRUE(finger.findClickTarget(Centre(buy))) << "the hidden offer lets touches through";
+}
+
+TEST_F(RetriveViewTest, EveryTextNamesItsOwnIdentifier) {
+    platform.localization().setLanguage("Untranslated"); // every text shows its identifier
+    die();
+    EXPECT_EQ(retrive->deadTxt->text, "DEAD_RESULT");
+    EXPECT_EQ(retrive->notifyTxt->text, "REVIVAL_GUIDE");
+    EXPECT_EQ(retrive->continueTxt->text, "REVIVAL_REFRESH_CONTINUE");
+    EXPECT_EQ(retrive->continueBtnTxt->text, "REVIVAL_REFRESH_CONTINUE");
+    game.currentGem = 0;
+    retrive->RetriveByGems();
+    EXPECT_EQ(ui->notiView->contentTxt->text, "ALERT_LACK_GEM");
+}
+
+struct SpeedCase {
+    const char* name;
+    float timeScale;
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RetriveViewDeclineTest : public RetriveViewTest, public testing::WithParamInterface<SpeedCase> {};
+
+// The fade counts game time: at double speed it takes half the frames.
+TEST_P(RetriveViewDeclineTest, DecliningFadesOutInHalfASecondThenShowsTheResults) {
+    scene.time().timeScale = GetParam().timeScale;
     die();
     ui->operations.invoke("RetriveView.Exit");
     seconds(0.4f);
@@ -93,6 +156,10 @@ TEST_F(RetriveViewTest, DecliningFadesOutInHalfASecondThenShowsTheResults) {
     EXPECT_EQ(game.remainRetrive, 3) << "declining keeps the revives";
     EXPECT_EQ(game.currentState, GAME_STATE::GAME_OVER);
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RetriveViewDeclineTest,
+                         testing::Values(SpeedCase{"normalSpeed", 1}, SpeedCase{"doubleSpeed", 2}),
+                         CaseName());
 
 TEST_F(RetriveViewTest, OneChoicePerOfferEvenWhenTappedAgainDuringTheFade) {
     die();

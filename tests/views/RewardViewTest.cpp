@@ -32,6 +32,7 @@ TEST_F(RewardViewTest, ThePopupSoundsAndShowsTheChestsWinnings) {
     EXPECT_EQ(reward->bonusGemTotal, 12);
     EXPECT_EQ(reward->coinValueTxt->text, "1500");
     EXPECT_EQ(reward->gemValueTxt->text, "12");
+    EXPECT_EQ(captionsOverIcons(*reward), std::vector<std::string>{});
 }
 
 TEST_F(RewardViewTest, ItsFixedTextsFollowTheLanguage) {
@@ -44,6 +45,15 @@ TEST_F(RewardViewTest, ItsFixedTextsFollowTheLanguage) {
         EXPECT_EQ(reward->claimX2Txt->text, text("DAILY_GIFT_CLAIM_VIDEO"));
     }
     EXPECT_NE(reward->claimTxt->text, "ACHIEVE_CLAIM");
+}
+
+TEST_F(RewardViewTest, EveryTextNamesItsOwnIdentifier) {
+    platform.localization().setLanguage("Untranslated"); // every text shows its identifier
+    reward->SetLangText();
+    EXPECT_EQ(reward->rw1Txt->text, "ACHIEVE_REWARD_TX");
+    EXPECT_EQ(reward->rw2Txt->text, "DAILY_GIFT_REWARD_TX");
+    EXPECT_EQ(reward->claimTxt->text, "ACHIEVE_CLAIM");
+    EXPECT_EQ(reward->claimX2Txt->text, "DAILY_GIFT_CLAIM_VIDEO");
 }
 
 struct ClaimCase {
@@ -86,6 +96,8 @@ TEST_F(RewardViewTest, TheDoubledClaimAsksForARewardedAdFirst) {
     EXPECT_TRUE(Shown(*reward)) << "without the ad the popup stays for a plain claim";
     reward->Claim();
     EXPECT_EQ(game.currentGem, 13);
+    ui->OnRewardEarned(REWARD_TYPE::X2GOLD_CHEST);
+    EXPECT_EQ(game.currentGem, 13) << "the ad's reward arriving after the claim pays nothing more";
 }
 
 } // namespace

@@ -28,7 +28,7 @@ SdlApp::~SdlApp() {
 
 void SdlApp::run(Scene& scene) {
     UiPointerRouter pointer(scene);
-    SdlEvents events(scene, pointer, window_.get());
+    SdlEvents events(scene, pointer, window_.get(), audio_.get());
     FixedStepClock clock(scene.time().frameStep(), maxFramesPerRender);
     Uint64 last = SDL_GetPerformanceCounter();
     while (iterate(scene, events, clock, last)) {

@@ -56,6 +56,14 @@ void SdlAudio::setVolume(PlaybackId playback, float volume) {
     if (int channel = channelOf(playback); channel >= 0) Mix_Volume(channel, mixerVolume(volume));
 }
 
+void SdlAudio::setPaused(bool paused) {
+    if (!deviceOpen_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 Mix_Chunk* SdlAudio::chunk(std::string_view clip) {
     std::string name(clip);
     if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();

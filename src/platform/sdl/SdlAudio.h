@@ -26,6 +26,8 @@ public:
     void stop(PlaybackId playback) override;
     bool isPlaying(PlaybackId playback) const override;
     void setVolume(PlaybackId playback, float volume) override;
+    // While the application is paused every playback holds where it is, the music included.
+    void setPaused(bool paused);
 
 private:
     struct ChunkDeleter {

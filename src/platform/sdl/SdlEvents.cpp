@@ -1,14 +1,16 @@
 #include "platform/sdl/SdlEvents.h"
 
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Input.h"
 #include "platform/ui/UiPointerRouter.h"
 
 namespace lt {
 
-SdlEvents::SdlEvents(Scene& scene, UiPointerRouter& pointer, SdlWindow* window)
-    : scene_(scene), pointer_(pointer), window_(window) {}
+SdlEvents::SdlEvents(Scene& scene, UiPointerRouter& pointer, SdlWindow* window, SdlAudio* audio)
+    : scene_(scene), pointer_(pointer), window_(window), audio_(audio) {}
 
 Input* SdlEvents::input() const {
     return scene_.services().input;
@@ -30,18 +32,16 @@ void SdlEvents::handle(const SDL_Event& event) {
         windowEvent(event.window);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button != SDL_BUTTON_LEFT) break;
-        if (Input* in = input()) in->pointerPressedAt(float(event.button.x), float(event.button.y));
-        pointer_.pointerDown({float(event.button.x), float(event.button.y)});
+    case SDL_MOUSEBUTTONUP:
+        mouseButton(event.button);
         break;
     case SDL_MOUSEMOTION:
-        if (Input* in = input()) in->pointerMovedTo(float(event.motion.x), float(event.motion.y));
-        pointer_.pointerMove({float(event.motion.x), float(event.motion.y)});
+        if (event.motion.which != SDL_TOUCH_MOUSEID) move({float(event.motion.x), float(event.motion.y)});
         break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) break;
-        if (Input* in = input()) in->pointerReleasedAt(float(event.button.x), float(event.button.y));
-        pointer_.pointerUp({float(event.button.x), float(event.button.y)});
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        finger(event.tfinger);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -50,6 +50,50 @@ void SdlEvents::handle(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+void SdlEvents::mouseButton(const SDL_MouseButtonEvent& event) {
+    // A touch's mouse copy: the finger itself is the pointer.
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+    Vec2 at{float(event.x), float(event.y)};
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        press(at);
+    else
+        release(at);
+}
+
+void SdlEvents::finger(const SDL_TouchFingerEvent& event) {
+    // A click's touch copy: the mouse itself is the pointer.
+    if (event.touchId == SDL_MOUSE_TOUCHID) return;
+    Vec2 at{event.x * Camera::canvasWidth, event.y * Camera::canvasHeight};
+    if (event.type == SDL_FINGERDOWN) {
+        if (finger_) return;
+        finger_ = event.fingerId;
+        press(at);
+        return;
+    }
+    if (finger_ != event.fingerId) return;
+    if (event.type == SDL_FINGERMOTION) {
+        move(at);
+        return;
+    }
+    finger_.reset();
+    release(at);
+}
+
+void SdlEvents::press(Vec2 at) {
+    if (Input* in = input()) in->pointerPressedAt(at.x, at.y);
+    pointer_.pointerDown(at);
+}
+
+void SdlEvents::move(Vec2 at) {
+    if (Input* in = input()) in->pointerMovedTo(at.x, at.y);
+    pointer_.pointerMove(at);
+}
+
+void SdlEvents::release(Vec2 at) {
+    if (Input* in = input()) in->pointerReleasedAt(at.x, at.y);
+    pointer_.pointerUp(at);
 }
 
 void SdlEvents::windowEvent(const SDL_WindowEvent& event) {
@@ -75,6 +119,7 @@ void SdlEvents::windowEvent(const SDL_WindowEvent& event) {
 void SdlEvents::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    if (audio_) audio_->setPaused(paused);
     scene_.sendPause(paused);
 }
 

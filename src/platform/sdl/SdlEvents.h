@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Vec2.h"
 #include "platform/services/Key.h"
 
 #include <SDL.h>
@@ -10,15 +11,21 @@ namespace lt {
 
 class Input;
 class Scene;
+class SdlAudio;
 class SdlWindow;
 class UiPointerRouter;
 
-// Hands SDL's events to the game: the pointer (touch arrives as the mouse, already in
-// canvas pixels through the logical size) to the widgets and to Input, keys to Input, and
-// the application's minimise, focus and close to the scene's hooks. F11 toggles fullscreen.
+// Hands SDL's events to the game: the pointer to the widgets and to Input, keys to Input, and
+// the application's minimise, focus and close to the scene's hooks; while minimised the sound
+// holds too. F11 toggles fullscreen.
+// The pointer is the left mouse button or the first finger down, in canvas pixels (the
+// renderer's logical size maps the mouse there, and a finger's position to fractions of the
+// canvas). SDL also reports a touch as the mouse and a click as a touch: those copies are
+// dropped, so a tap counts once; fingers beyond the first are ignored until it lifts.
 class SdlEvents {
 public:
-    SdlEvents(Scene& scene, UiPointerRouter& pointer, SdlWindow* window);
+    // The window and the sound may be absent: F11 and the sound's pause then do nothing.
+    SdlEvents(Scene& scene, UiPointerRouter& pointer, SdlWindow* window, SdlAudio* audio = nullptr);
 
     void handle(const SDL_Event& event);
     // The window was closed or the system asked the application to end.
@@ -32,13 +39,20 @@ private:
     void windowEvent(const SDL_WindowEvent& event);
     void setPaused(bool paused);
     void key(const SDL_KeyboardEvent& event);
+    void mouseButton(const SDL_MouseButtonEvent& event);
+    void finger(const SDL_TouchFingerEvent& event);
+    void press(Vec2 at);
+    void move(Vec2 at);
+    void release(Vec2 at);
     Input* input() const;
 
     Scene& scene_;
     UiPointerRouter& pointer_;
     SdlWindow* window_;
+    SdlAudio* audio_;
     bool quitRequested_ = false;
     bool paused_ = false;
+    std::optional<SDL_FingerID> finger_; // the finger that is the pointer, while it is down
 };
 
 } // namespace lt

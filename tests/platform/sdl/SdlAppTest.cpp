@@ -1,5 +1,8 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/HeadlessDrivers.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/ui/UiPointerRouter.h"
+#include "support/CaseName.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
@@ -7,9 +10,12 @@
 #include "platform/services/Input.h"
 
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace lt {
 namespace {
@@ -54,6 +60,7 @@ protected:
         std::string error;
         SdlApp::Options options;
         options.window.vsync = false;
+        options.soundFolder = std::filesystem::path(LT_ASSETS_DIR) / "sounds";
         useHeadlessDrivers();
         app = SdlApp::create(std::move(options), error);
         ASSERT_TRUE(app) << error;
@@ -105,6 +112,97 @@ TEST_F(SdlAppTest, AClickInTheWindowReachesTheGameInCanvasPixels) {
     EXPECT_NEAR(recorder.pressedAt->x, 360, 1);
     EXPECT_NEAR(recorder.pressedAt->y, 320, 1);
 }
+
+TEST_F(SdlAppTest, F11TogglesFullscreenAndAHeldKeyDoesNotToggleAgain) {
+    UiPointerRouter pointer(*scene);
+    SdlEvents events(*scene, pointer, &app->window());
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    events.handle(f11);
+    EXPECT_TRUE(app->window().fullscreen());
+    f11.key.repeat = 1;
+    events.handle(f11);
+    EXPECT_TRUE(app->window().fullscreen()) << "the key's repeats while held";
+    f11.key.repeat = 0;
+    events.handle(f11);
+    EXPECT_FALSE(app->window().fullscreen());
+}
+
+TEST_F(SdlAppTest, MinimisingHoldsTheSoundAndRestoringResumesIt) {
+    UiPointerRouter pointer(*scene);
+    SdlEvents events(*scene, pointer, &app->window(), &app->audio());
+    const PlaybackId music = app->audio().play("background_music", 1, true);
+    ASSERT_NE(music, 0u);
+    SDL_Event window{};
+    window.type = SDL_WINDOWEVENT;
+    window.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    events.handle(window);
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the music holds while the game does";
+    window.window.event = SDL_WINDOWEVENT_RESTORED;
+    events.handle(window);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(app->audio().isPlaying(music));
+}
+
+struct LetterboxCase {
+    const char* name;
+    SDL_Event press; // where in the window, in the window's own terms
+};
+
+void PrintTo(const LetterboxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SdlLetterboxTest : public SdlAppTest, public ::testing::WithParamInterface<LetterboxCase> {};
+
+// A window made wider than 9:16 shows the canvas in its middle, 450 pixels wide between two
+// bars of 225: the middle of the window is the middle of the canvas, whatever the pointer.
+TEST_P(SdlLetterboxTest, APressInAWiderWindowReachesTheGameInCanvasPixels) {
+    SDL_SetWindowSize(app->window().window(), 900, 800);
+    SDL_PumpEvents();
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(app->window().renderer(), &viewport);
+    EXPECT_EQ(viewport.w, 720) << "the canvas keeps its logical size";
+    PressRecorder& recorder = scene->createEntity("recorder").addComponent<PressRecorder>();
+    scene->createEntity("timeout").addComponent<Quitter>().quitOnFrame = 30; // a lost press ends the run
+    SDL_Event press = GetParam().press;
+    const Uint32 window = SDL_GetWindowID(app->window().window());
+    if (press.type == SDL_MOUSEBUTTONDOWN)
+        press.button.windowID = window;
+    else
+        press.tfinger.windowID = window;
+    SDL_PushEvent(&press);
+    app->run(*scene);
+    ASSERT_TRUE(recorder.pressedAt);
+    EXPECT_NEAR(recorder.pressedAt->x, 360, 1);
+    EXPECT_NEAR(recorder.pressedAt->y, 320, 1);
+}
+
+SDL_Event MousePressAt(int x, int y) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = x;
+    press.button.y = y;
+    return press;
+}
+
+// SDL reports a finger as fractions of the window and turns them into fractions of the canvas.
+SDL_Event FingerDownAt(float x, float y) {
+    SDL_Event press{};
+    press.type = SDL_FINGERDOWN;
+    press.tfinger.touchId = 1;
+    press.tfinger.fingerId = 1;
+    press.tfinger.x = x;
+    press.tfinger.y = y;
+    return press;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, SdlLetterboxTest,
+                         ::testing::Values(LetterboxCase{"mouse", MousePressAt(450, 200)},
+                                           LetterboxCase{"finger", FingerDownAt(0.5f, 0.25f)}),
+                         CaseName());
 
 TEST_F(SdlAppTest, ScreenshotsShowTheWindowsCanvasAtItsPixelSize) {
     app->renderer().background = {0, 0.5f, 1, 1};

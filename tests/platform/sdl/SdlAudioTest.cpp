@@ -3,12 +3,15 @@
 
 #include "platform/sdl/SdlLibraries.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 namespace lt {
 namespace {
@@ -88,6 +91,46 @@ TEST_F(SdlAudioTest, UnknownOrUnsafeClipNamesPlayNothing) {
         EXPECT_EQ(audio->play(name, 1, false), 0u) << name;
     EXPECT_FALSE(audio->isPlaying(0));
     EXPECT_FALSE(audio->isPlaying(12345));
+}
+
+// Every clip that the audio holder's set-up names decodes and plays through the mixer.
+TEST_F(SdlAudioTest, EveryClipOfTheShippedSoundSourcesPlays) {
+    const std::filesystem::path assets = LT_ASSETS_DIR;
+    std::ifstream setupFile(assets / "layout" / "audio_manager.json");
+    const nlohmann::json setup = nlohmann::json::parse(setupFile);
+    SdlAudio shipped(assets / "sounds", true);
+    ASSERT_FALSE(setup.at("sources").empty());
+    for (const auto& [source, fields] : setup.at("sources").items()) {
+        const std::string clip = fields.at("clip").get<std::string>();
+        PlaybackId playback = shipped.play(clip, 1, fields.value("loop", false));
+        EXPECT_NE(playback, 0u) << source << ": " << clip;
+        EXPECT_TRUE(shipped.isPlaying(playback)) << source << ": " << clip;
+    }
+}
+
+// The dummy device plays in real time: once a short one-shot has ended, the same clip
+// started as a loop at the same moment has passed its end and goes on.
+TEST_F(SdlAudioTest, ALoopGoesOnPastTheClipsEndWhereAOneShotStops) {
+    writeWav(folder / "blip.wav", 0.02);
+    PlaybackId once = audio->play("blip", 1, false);
+    PlaybackId looping = audio->play("blip", 1, true);
+    ASSERT_TRUE(audio->isPlaying(once));
+    for (int waited = 0; waited < 5000 && audio->isPlaying(once); waited += 10)
+        SDL_Delay(10);
+    EXPECT_FALSE(audio->isPlaying(once));
+    EXPECT_TRUE(audio->isPlaying(looping));
+}
+
+TEST_F(SdlAudioTest, AVolumeChangeReachesThePlayingChannel) {
+    PlaybackId music = audio->play("background_music", 0.5f, true);
+    const int channel = 0; // the first play takes the first channel
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    audio->setVolume(music, 0.25f);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
+    audio->setVolume(music, 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    audio->setVolume(music, 3);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME) << "full volume at most";
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceNothingPlays) {

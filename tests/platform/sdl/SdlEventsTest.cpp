@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,24 @@ SDL_Event mouseButton(Uint32 type, int x, int y) {
     return e;
 }
 
+// A finger at a canvas point: SDL gives a finger's position as fractions of the canvas.
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 1) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = device;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x / 720;
+    e.tfinger.y = y / 1280;
+    return e;
+}
+
+// The mouse event SDL makes of a touch.
+SDL_Event touchMouseButton(Uint32 type, int x, int y) {
+    SDL_Event e = mouseButton(type, x, y);
+    e.button.which = SDL_TOUCH_MOUSEID;
+    return e;
+}
+
 SDL_Event keyEvent(Uint32 type, SDL_Keycode code, bool repeat = false) {
     SDL_Event e{};
     e.type = type;
@@ -62,6 +81,18 @@ protected:
     std::unique_ptr<UiPointerRouter> router;
     std::unique_ptr<SdlEvents> events;
     std::vector<std::string> heard;
+};
+
+// A button over canvas pixels 100..300 x 100..200 that counts its clicks.
+class SdlPointerTest : public SdlEventsTest {
+protected:
+    SdlPointerTest() {
+        Entity& e = scene->createEntity("ok");
+        e.addComponent<UiRect>(UiRect::fixed({0, 0}, {100, 100}, {200, 100}));
+        e.addComponent<UiImage>();
+        e.addComponent<UiButton>().onClick.addListener([this] { ++clicks; });
+    }
+    int clicks = 0;
 };
 
 TEST_F(SdlEventsTest, MinimisingPausesOnceAndRestoringResumes) {
@@ -90,13 +121,7 @@ TEST_F(SdlEventsTest, ClosingTheWindowAsksToQuit) {
     EXPECT_TRUE(events->quitRequested());
 }
 
-TEST_F(SdlEventsTest, TheMouseIsThePointerForWidgetsAndForInput) {
-    Entity& e = scene->createEntity("ok");
-    e.addComponent<UiRect>(UiRect::fixed({0, 0}, {100, 100}, {200, 100}));
-    e.addComponent<UiImage>();
-    int clicks = 0;
-    e.addComponent<UiButton>().onClick.addListener([&] { ++clicks; });
-
+TEST_F(SdlPointerTest, TheMouseIsThePointerForWidgetsAndForInput) {
     events->handle(mouseButton(SDL_MOUSEBUTTONDOWN, 150, 150));
     EXPECT_TRUE(input.pointerPressed());
     EXPECT_EQ(input.pointer(), (Vec3{150, 150, 0}));
@@ -109,6 +134,57 @@ TEST_F(SdlEventsTest, TheMouseIsThePointerForWidgetsAndForInput) {
     events->handle(right);
     events->handle(mouseButton(SDL_MOUSEBUTTONUP, 150, 150));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlPointerTest, AFingerIsThePointerInCanvasPixels) {
+    events->handle(fingerEvent(SDL_FINGERDOWN, 4, 150, 150));
+    EXPECT_TRUE(input.pointerPressed());
+    EXPECT_EQ(input.pointer(), (Vec3{150, 150, 0}));
+    events->handle(fingerEvent(SDL_FINGERMOTION, 4, 180, 160));
+    EXPECT_EQ(input.pointer(), (Vec3{180, 160, 0}));
+    events->handle(fingerEvent(SDL_FINGERUP, 4, 180, 160));
+    EXPECT_TRUE(input.pointerReleased());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlPointerTest, ATouchThatAlsoArrivesAsTheMouseTapsOnce) {
+    events->handle(fingerEvent(SDL_FINGERDOWN, 4, 150, 150));
+    events->handle(touchMouseButton(SDL_MOUSEBUTTONDOWN, 150, 150));
+    events->handle(fingerEvent(SDL_FINGERUP, 4, 150, 150));
+    events->handle(touchMouseButton(SDL_MOUSEBUTTONUP, 150, 150));
+    EXPECT_EQ(clicks, 1);
+
+    input.beginFrame();
+    events->handle(touchMouseButton(SDL_MOUSEBUTTONDOWN, 150, 150));
+    EXPECT_FALSE(input.pointerPressed()) << "the mouse copy of a touch is not a press of its own";
+    events->handle(touchMouseButton(SDL_MOUSEBUTTONUP, 150, 150));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlPointerTest, AClickThatAlsoArrivesAsATouchClicksOnce) {
+    events->handle(mouseButton(SDL_MOUSEBUTTONDOWN, 150, 150));
+    events->handle(fingerEvent(SDL_FINGERDOWN, 0, 150, 150, SDL_MOUSE_TOUCHID));
+    events->handle(mouseButton(SDL_MOUSEBUTTONUP, 150, 150));
+    events->handle(fingerEvent(SDL_FINGERUP, 0, 150, 150, SDL_MOUSE_TOUCHID));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(input.pointerHeld());
+}
+
+TEST_F(SdlPointerTest, ASecondFingerNeitherMovesNorLiftsThePointer) {
+    events->handle(fingerEvent(SDL_FINGERDOWN, 1, 150, 150));
+    events->handle(fingerEvent(SDL_FINGERDOWN, 2, 600, 1000));
+    events->handle(fingerEvent(SDL_FINGERMOTION, 2, 620, 1010));
+    events->handle(fingerEvent(SDL_FINGERUP, 2, 620, 1010));
+    EXPECT_EQ(input.pointer(), (Vec3{150, 150, 0}));
+    EXPECT_TRUE(input.pointerHeld());
+    EXPECT_FALSE(input.pointerReleased());
+    EXPECT_EQ(clicks, 0);
+    events->handle(fingerEvent(SDL_FINGERUP, 1, 150, 150));
+    EXPECT_EQ(clicks, 1);
+
+    events->handle(fingerEvent(SDL_FINGERDOWN, 2, 160, 150));
+    events->handle(fingerEvent(SDL_FINGERUP, 2, 160, 150));
+    EXPECT_EQ(clicks, 2) << "once the first finger is up, the next one is the pointer";
 }
 
 TEST_F(SdlEventsTest, KeysReachInputAndRepeatsAreNotNewPresses) {

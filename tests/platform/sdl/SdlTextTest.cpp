@@ -9,6 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace lt {
 namespace {
 
@@ -46,6 +53,48 @@ TEST_F(SdlTextTest, EveryLanguageDrawsItsGlyphs) {
         EXPECT_GT(lit, 1500); // tofu boxes of a missing font would be thin outlines only
         EXPECT_EQ(litPixels(40, 40 + 120 * i + 100, 640, 20), 0); // and nothing spills into the gap
     }
+}
+
+// The code points of a UTF-8 text; the shipped table is valid UTF-8.
+std::vector<char32_t> codePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        points.push_back(point);
+        i += static_cast<size_t>(length);
+    }
+    return points;
+}
+
+// Every character of every translation, in all eleven languages, has a glyph in the font
+// its text is drawn with: no text of the game shows a missing-glyph box.
+TEST_F(SdlTextTest, TheFontOfEveryShippedTranslationHasAllItsGlyphs) {
+    std::ifstream table(std::filesystem::path(LT_ASSETS_DIR) / "Localization.csv");
+    ASSERT_TRUE(table);
+    std::string line;
+    std::getline(table, line); // the header: ID, EnumID, then the languages
+    std::vector<std::string> missing;
+    int texts = 0;
+    while (std::getline(table, line)) {
+        std::stringstream fields(line);
+        std::string id, field;
+        std::getline(fields, id, ',');
+        std::getline(fields, field, ',');
+        while (std::getline(fields, field, ',')) {
+            ++texts;
+            TTF_Font* font = renderer->text().fonts().font(detectTextScript(field, ""), 32);
+            ASSERT_TRUE(font);
+            for (char32_t point : codePoints(field))
+                if (point >= 0x20 && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(point)))
+                    missing.push_back(id + ": U+" + std::to_string(static_cast<uint32_t>(point)));
+        }
+    }
+    EXPECT_GT(texts, 0);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 TEST_F(SdlTextTest, HangulAndHanComeFromTheCjkFontAndLatinFromNotoSans) {
