@@ -136,6 +136,12 @@ TEST_F(SettingViewTest, TheSwitchesFlipTheirFlagAndShowOneIndicatorEach) {
     EXPECT_EQ(platform.audio().lastClip(), audio.btnClickSfx.clip());
 }
 
+TEST_F(SettingViewTest, TheMusicSliderStartsAtTheMusicsVolume) {
+    startAtHome();
+    EXPECT_FLOAT_EQ(settings.musicSlider->value(), audio.backgroundMusic.volume())
+        << "a first touch of the slider would jump the music's volume";
+}
+
 TEST_F(SettingViewTest, TheSlidersSetTheMusicAndSoundVolumes) {
     startAtHome();
     settings.musicSlider->setValue(0.25f);
