@@ -91,7 +91,12 @@ struct BattleLayout {
         std::vector<lt::Vec3> waypoints; // from the centre of the field to the top-left corner
         int order = 0;
     };
-    struct Maps {
+    // Where the main camera looks: the turret sits in the middle of the strip between the HUD
+    // and the upgrade board, which covers the bottom of the view during a run.
+    struct Camera {
+        lt::Vec3 position{};
+    };
+    struct Maps {                         // each fills the camera's view
         std::vector<std::string> sprites; // one picture per world
         float width = 0;
         float height = 0;
@@ -99,6 +104,7 @@ struct BattleLayout {
     };
 
     Layers layers;
+    Camera camera;
     Turret turret;
     Projectile turretProjectile;
     Projectile enemyProjectile;

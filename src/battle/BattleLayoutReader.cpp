@@ -228,6 +228,7 @@ BattleLayout BattleLayoutReader::Read(const json& root, const std::string& fileN
     const Node n(root, fileName, "");
     BattleLayout layout;
     ReadLayers(n.Child("layers"), layout.layers);
+    layout.camera.position = n.Child("camera").Point("position");
     ReadTurret(n.Child("turret"), layout.turret);
     layout.turretProjectile = ReadProjectile(n.Child("turretProjectile"));
     layout.enemyProjectile = ReadProjectile(n.Child("enemyProjectile"));

@@ -21,6 +21,7 @@
 #include "game/GiftItem.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
@@ -83,6 +84,7 @@ Battle& BattleScene::BuildAll() {
     BuildOutMap();
     lt::Entity& fireballs = BuildFireballs(turret);
     BuildPickupAndTexts();
+    PlaceCamera();
     BuildCoinBurst();
     BuildMaps();
 
@@ -297,11 +299,16 @@ void BattleScene::BuildCoinBurst() {
     game_.getCoinVfx = &burst;
 }
 
+// A run without a screen has no camera.
+void BattleScene::PlaceCamera() {
+    if (lt::Camera* camera = game_.mainCamera.get()) camera->entity().setPosition(layout_.camera.position);
+}
+
 void BattleScene::BuildMaps() {
     const auto& m = layout_.maps;
     for (size_t i = 0; i < m.sprites.size(); ++i) {
         lt::Entity& map = scene_.createEntity("Map" + std::to_string(i));
-        map.setPosition(layout_.turret.position);
+        map.setPosition(layout_.camera.position);
         AddSprite(map, m.sprites[i], m.width, m.height, m.order);
         map.setActive(i == 0);
         game_.mapList.emplace_back(map);

@@ -47,6 +47,7 @@ private:
     lt::Entity& BuildFireballs(lt::Entity& turret);
     void BuildPickupAndTexts();
     void BuildCoinBurst();
+    void PlaceCamera();
     void BuildMaps();
 
     lt::Scene& scene_;

@@ -174,6 +174,7 @@ TEST(BattleLayoutReaderTest, ABrokenValueNamesTheFileRecordAndField) {
     ASSERT_NO_THROW(BattleLayoutReader::Read(shipped, "battle.json"));
     const BrokenCase cases[] = {
         {"/layers/enemy", 40, "layers", "enemy"},
+        {"/camera/position", "below", "camera", "position"},
         {"/turret/colliderRadius", 0, "turret", "colliderRadius"},
         {"/spawnRing/count", 0, "spawnRing", "count"},
         {"/fireballs/list/2/radius", "far", "fireballs.list[2]", "radius"},
