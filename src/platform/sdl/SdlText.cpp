@@ -1,6 +1,20 @@
 #include "platform/sdl/SdlText.h"
 
+#include "platform/render/LineBreaker.h"
+
 namespace lt {
+
+namespace {
+
+LineBreaker::Measure widthIn(TTF_Font* font) {
+    return [font](std::string_view line) {
+        int width = 0, height = 0;
+        TTF_SizeUTF8(font, std::string(line).c_str(), &width, &height);
+        return width;
+    };
+}
+
+} // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, size_t capacity) : renderer_(renderer), cache_(capacity) {}
 
@@ -25,8 +39,11 @@ SdlText::Entry SdlText::rasterise(const Key& key) {
     if (!font) return {};
     constexpr int alignments[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(font, alignments[static_cast<int>(key.alignment)]);
-    SurfacePtr surface(
-        TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth));
+    // Our own breaks, as the font library knows no rules for Chinese and Japanese; a wrap
+    // width of 0 then breaks only at their line feeds.
+    const std::string lines =
+        key.wrapWidth > 0 ? LineBreaker::Break(key.text, key.wrapWidth, widthIn(font)) : key.text;
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0));
     if (!surface) return {};
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
