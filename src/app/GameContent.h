@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdsSettings.h"
 #include "battle/BattleLayout.h"
 #include "game/ContentLoader.h"
 
@@ -10,6 +11,7 @@ struct GameContent {
     std::filesystem::path assetsFolder;
     ContentLoader::Content config;
     BattleLayout battleLayout;
+    AdsSettings ads;
 
     // Throws ContentError naming the file, the record and the field of the first fault.
     static GameContent Load(const std::filesystem::path& assetsFolder);

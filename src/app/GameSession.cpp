@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "ads/AdsControl.h"
 #include "battle/Battle.h"
 #include "battle/BattleScene.h"
 #include "game/ConfigManager.h"
@@ -16,10 +17,11 @@ GameSession::GameSession(const GameContent& content, const lt::Services& service
     battle_ = &BattleScene::Build(
         *scene_, *game_, {content.battleLayout, content.config.enemyTemplates, content.config.worlds});
     ui_ = &ViewsAssembly::Build(*scene_, *game_, ViewsAssembly::ShippedPaths(content.assetsFolder));
-    ui_->ads = &ads_;
+    ads_.emplace(LocalAds::Create(*scene_, content.ads, *ui_));
+    ui_->ads = &ads_->adsControl;
 }
 
-// The scene goes first: its behaviours still point at the stand-ins held here.
+// The scene goes first: its behaviours still point at what is held here.
 GameSession::~GameSession() {
     scene_.reset();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ads/LocalAds.h"
 #include "app/GameContent.h"
-#include "game/NoAds.h"
 #include "platform/core/Scene.h"
 
 #include <memory>
+#include <optional>
 
 class Battle;
 class GameManager;
@@ -29,12 +30,13 @@ public:
     GameManager& game() { return *game_; }
     UIManager& ui() { return *ui_; }
     Battle& battle() { return *battle_; }
+    LocalAds& ads() { return *ads_; }
 
 private:
     void BuildController(const GameContent& content);
 
     std::unique_ptr<lt::Scene> scene_;
-    NoAds ads_;
+    std::optional<LocalAds> ads_;
     GameManager* game_ = nullptr;
     UIManager* ui_ = nullptr;
     Battle* battle_ = nullptr;

@@ -39,8 +39,7 @@ bool ScriptSession::PressKey(const std::string& key) {
 }
 
 void ScriptSession::SetAds(const std::string& fill, const std::string& show) {
-    adsFill_ = fill;
-    adsShow_ = show;
+    session_.ads().SetBehaviour(fill, show);
 }
 
 void ScriptSession::SendPause(bool paused) {

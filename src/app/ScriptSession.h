@@ -35,6 +35,4 @@ private:
     GameSession session_;
     lt::UiPointerRouter router_;
     std::unique_ptr<OffscreenCamera> camera_;
-    std::string adsFill_ = "always";
-    std::string adsShow_ = "completed";
 };

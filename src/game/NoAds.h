@@ -2,7 +2,8 @@
 
 #include "game/AdControl.h"
 
-// Until the ads are built every rewarded ad is unavailable: nothing is shown or granted.
+// Screens built without ad networks (alone, as in their tests) find every rewarded ad unavailable:
+// nothing is shown or granted.
 class NoAds : public AdControl {
 public:
     void ShowRewardedAd(REWARD_TYPE) override {}

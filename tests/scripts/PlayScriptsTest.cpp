@@ -109,6 +109,32 @@ TEST_F(PlayScriptsTest, ARunWithAReviveForGemsEndsWithAPlainClaim) {
     EXPECT_EQ(home["prefs"]["RemainRetrive"], home["remainRetrive"]);
 }
 
+TEST_F(PlayScriptsTest, RewardedAdsPayOnlyWhenWatchedToTheEnd) {
+    const auto lines = play("ads_rewards.jsonl");
+    expectAllTapsClicked(lines);
+    const auto states = dumps(lines);
+    ASSERT_EQ(states.size(), 6u);
+    const auto& dead = states[0];
+    const auto& revived = states[3];
+    const auto& results = states[4];
+    const auto& home = states[5];
+
+    for (const auto& unpaid : {states[1], states[2]}) { // no ad to give, then an ad skipped
+        EXPECT_EQ(unpaid["state"], "GAME_OVER");
+        EXPECT_EQ(unpaid["remainRetrive"], dead["remainRetrive"]);
+        EXPECT_EQ(unpaid["views"]["retriveView"]["alpha"], 1.0) << "the offer stays open";
+    }
+    EXPECT_EQ(revived["state"], "PLAYING");
+    EXPECT_EQ(revived["remainRetrive"], dead["remainRetrive"].get<int>() - 1);
+    EXPECT_EQ(revived["currentGem"], dead["currentGem"]) << "an ad revive costs no gems";
+
+    EXPECT_EQ(results["views"]["resultView"]["alpha"], 1.0);
+    EXPECT_GT(results["goldInGame"].get<int>(), 0);
+    EXPECT_EQ(home["state"], "HOME_MENU");
+    EXPECT_EQ(home["currentGold"], results["currentGold"].get<int>() + 2 * results["goldInGame"].get<int>());
+    EXPECT_EQ(home["currentGem"], results["currentGem"].get<int>() + 2 * results["gemsInGame"].get<int>());
+}
+
 TEST_F(PlayScriptsTest, AFactoryPurchaseSurvivesARestart) {
     expectAllTapsClicked(play("battle_then_quit.jsonl")); // the first battle opens the home tabs
     const auto boughtLines = play("factory_purchase.jsonl");
