@@ -113,8 +113,7 @@ TEST_P(AdsControlSpeedTest, SkippedDoubleSpeedAdLeavesTheSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothNetworks, AdsControlSpeedTest,
-                         testing::Values(ADS_TYPE::PRIMARY, ADS_TYPE::SECONDARY),
-                         testing::PrintToStringParamName());
+                         testing::Values(ADS_TYPE::PRIMARY, ADS_TYPE::SECONDARY), AdsTypeNamed());
 
 class AdsControlNoFillTest : public AdsControlTest, public testing::WithParamInterface<ADS_TYPE> {};
 
@@ -135,7 +134,7 @@ TEST_P(AdsControlNoFillTest, WithoutFillNothingHappensAndTheButtonCanBePressedAg
 
 INSTANTIATE_TEST_SUITE_P(AllNetworks, AdsControlNoFillTest,
                          testing::Values(ADS_TYPE::PRIMARY, ADS_TYPE::SECONDARY, ADS_TYPE::MEDIATION),
-                         testing::PrintToStringParamName());
+                         AdsTypeNamed());
 
 TEST_F(AdsControlTest, PrimaryWithoutALoadedAdShowsNothingAndAsksNoOtherNetwork) {
     local.primary.behaviour.fill = FILL::NEVER;
@@ -416,7 +415,7 @@ TEST_P(AdsControlRemoveAdsTest, RemovedAdsSwitchInterstitialsOffAndLeaveRewarded
 
 INSTANTIATE_TEST_SUITE_P(AllNetworks, AdsControlRemoveAdsTest,
                          testing::Values(ADS_TYPE::PRIMARY, ADS_TYPE::SECONDARY, ADS_TYPE::MEDIATION),
-                         testing::PrintToStringParamName());
+                         AdsTypeNamed());
 
 TEST_F(AdsControlTest, RemovingAdsTakesTheBannerAway) {
     startWith(ADS_TYPE::PRIMARY);
@@ -580,6 +579,6 @@ TEST_P(AdsControlPlatformTest, EachNetworkGetsTheIdsOfThePlatform) {
 INSTANTIATE_TEST_SUITE_P(Platforms, AdsControlPlatformTest,
                          testing::Values(lt::RuntimePlatform::IPhone, lt::RuntimePlatform::Android,
                                          lt::RuntimePlatform::Headless),
-                         testing::PrintToStringParamName());
+                         NamedBy<lt::runtimePlatformName>());
 
 } // namespace

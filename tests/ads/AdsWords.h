@@ -2,6 +2,7 @@
 
 #include "ads/ADS_TYPE.h"
 #include "ads/LocalAdBehaviour.h"
+#include "support/CaseName.h"
 
 #include <ostream>
 
@@ -51,3 +52,6 @@ inline void PrintTo(LocalAdBehaviour::SHOW show, std::ostream* out) {
 inline void PrintTo(LocalAdBehaviour::FILL fill, std::ostream* out) {
     *out << Name(fill);
 }
+
+// Names the cases of a suite over the ad types.
+using AdsTypeNamed = NamedBy<static_cast<const char* (*)(ADS_TYPE)>(&Name)>;

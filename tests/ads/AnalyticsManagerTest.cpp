@@ -76,7 +76,7 @@ TEST_P(AnalyticsFailedCheckTest, AFailedCheckLogsOneErrorWithTheStatusAndLeavesT
 INSTANTIATE_TEST_SUITE_P(Statuses, AnalyticsFailedCheckTest,
                          testing::Values(STATUS::MISSING, STATUS::OUT_OF_DATE, STATUS::DISABLED,
                                          STATUS::UNKNOWN_ERROR),
-                         testing::PrintToStringParamName());
+                         NamedBy<AnalyticsSdk::StatusName>());
 
 TEST_F(AnalyticsManagerTest, LogScreenReportsExactlyOneEventOfThatName) {
     scene.step();

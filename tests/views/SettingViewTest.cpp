@@ -2,31 +2,32 @@
 
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
+#include "support/CaseName.h"
 #include "views/MainBoard.h"
 #include "views/UpgradeItem.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
 
-// Found by gtest through the enumeration's namespace, which a nameless one is not.
-static void PrintTo(GameManager::GAME_STATE state, std::ostream* out) {
+static const char* StateName(GameManager::GAME_STATE state) {
     switch (state) {
     case GameManager::GAME_STATE::HOME_MENU:
-        *out << "HOME_MENU";
-        return;
+        return "HOME_MENU";
     case GameManager::GAME_STATE::PLAYING:
-        *out << "PLAYING";
-        return;
+        return "PLAYING";
     case GameManager::GAME_STATE::PAUSING:
-        *out << "PAUSING";
-        return;
+        return "PAUSING";
     case GameManager::GAME_STATE::GAME_OVER:
-        *out << "GAME_OVER";
-        return;
+        return "GAME_OVER";
     case GameManager::GAME_STATE::WIN:
-        *out << "WIN";
-        return;
+        return "WIN";
     }
+    return "?";
+}
+
+// Found by gtest through the enumeration's namespace, which a nameless one is not.
+static void PrintTo(GameManager::GAME_STATE state, std::ostream* out) {
+    *out << StateName(state);
 }
 
 namespace {
@@ -207,6 +208,6 @@ TEST_P(SettingQuitTest, QuittingOutsideARunSavesAndQuitsTheApplication) {
 INSTANTIATE_TEST_SUITE_P(States, SettingQuitTest,
                          testing::Values(GameManager::GAME_STATE::GAME_OVER, GameManager::GAME_STATE::WIN,
                                          GameManager::GAME_STATE::HOME_MENU),
-                         testing::PrintToStringParamName());
+                         NamedBy<StateName>());
 
 } // namespace
