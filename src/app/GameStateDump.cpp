@@ -17,22 +17,6 @@
 
 namespace {
 
-const char* stateName(GameManager::GAME_STATE state) {
-    switch (state) {
-    case GameManager::GAME_STATE::HOME_MENU:
-        return "HOME_MENU";
-    case GameManager::GAME_STATE::PLAYING:
-        return "PLAYING";
-    case GameManager::GAME_STATE::PAUSING:
-        return "PAUSING";
-    case GameManager::GAME_STATE::GAME_OVER:
-        return "GAME_OVER";
-    case GameManager::GAME_STATE::WIN:
-        return "WIN";
-    }
-    return "";
-}
-
 const char* turretStateName(TurretController::STATE state) {
     switch (state) {
     case TurretController::STATE::WAIT:
@@ -122,7 +106,7 @@ nlohmann::json DumpGameState(GameSession& session) {
     const GameManager& game = session.game();
     const Battle& battle = session.battle();
     const lt::Services& services = session.scene().services();
-    return {{"state", stateName(game.currentState)},
+    return {{"state", GameManager::StateName(game.currentState)},
             {"timeScale", session.scene().time().timeScale},
             {"currentCoin", game.currentCoin},
             {"currentGold", game.currentGold},

@@ -32,6 +32,8 @@ class UpgradeItemModel;
 class GameManager : public lt::BehaviourOf<GameManager> {
 public:
     enum class GAME_STATE { HOME_MENU = 0, PLAYING = 1, PAUSING = 2, GAME_OVER = 3, WIN = 4 };
+    // The state's own name, "HOME_MENU", for dumps and logs.
+    static const char* StateName(GAME_STATE state);
 
     static thread_local GameManager* instance; // one per thread: simulations run a game on each
 

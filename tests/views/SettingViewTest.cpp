@@ -9,25 +9,9 @@
 
 #include <gtest/gtest.h>
 
-static const char* StateName(GameManager::GAME_STATE state) {
-    switch (state) {
-    case GameManager::GAME_STATE::HOME_MENU:
-        return "HOME_MENU";
-    case GameManager::GAME_STATE::PLAYING:
-        return "PLAYING";
-    case GameManager::GAME_STATE::PAUSING:
-        return "PAUSING";
-    case GameManager::GAME_STATE::GAME_OVER:
-        return "GAME_OVER";
-    case GameManager::GAME_STATE::WIN:
-        return "WIN";
-    }
-    return "?";
-}
-
 // Found by gtest through the enumeration's namespace, which a nameless one is not.
 static void PrintTo(GameManager::GAME_STATE state, std::ostream* out) {
-    *out << StateName(state);
+    *out << GameManager::StateName(state);
 }
 
 namespace {
@@ -208,6 +192,6 @@ TEST_P(SettingQuitTest, QuittingOutsideARunSavesAndQuitsTheApplication) {
 INSTANTIATE_TEST_SUITE_P(States, SettingQuitTest,
                          testing::Values(GameManager::GAME_STATE::GAME_OVER, GameManager::GAME_STATE::WIN,
                                          GameManager::GAME_STATE::HOME_MENU),
-                         NamedBy<StateName>());
+                         NamedBy<GameManager::StateName>());
 
 } // namespace

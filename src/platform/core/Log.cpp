@@ -19,7 +19,9 @@ LogState& state() {
     return s;
 }
 
-const char* levelName(Log::Level level) {
+} // namespace
+
+const char* Log::levelName(Log::Level level) {
     switch (level) {
     case Log::Level::Debug:
         return "debug";
@@ -32,7 +34,6 @@ const char* levelName(Log::Level level) {
     }
     return "";
 }
-} // namespace
 
 void Log::openFile(const std::string& path) {
     std::lock_guard lock(state().mutex);

@@ -20,6 +20,9 @@ public:
     static void info(std::string_view message) { write(Level::Info, message); }
     static void warning(std::string_view message) { write(Level::Warning, message); }
     static void error(std::string_view message) { write(Level::Error, message); }
+
+    // The level as the log writes it: "debug", "info", "warning", "error".
+    static const char* levelName(Level level);
 };
 
 } // namespace lt

@@ -24,22 +24,8 @@ struct LevelCase {
     std::vector<std::string> kept;
 };
 
-const char* Name(Log::Level level) {
-    switch (level) {
-    case Log::Level::Debug:
-        return "debug";
-    case Log::Level::Info:
-        return "info";
-    case Log::Level::Warning:
-        return "warning";
-    case Log::Level::Error:
-        return "error";
-    }
-    return "?";
-}
-
 void PrintTo(const LevelCase& c, std::ostream* out) {
-    *out << "{minimum " << Name(c.minimum) << "}";
+    *out << "{minimum " << Log::levelName(c.minimum) << "}";
 }
 
 class LogLevelTest : public testing::TestWithParam<LevelCase> {};
