@@ -8,7 +8,7 @@
 #include "platform/services/AppInfo.h"
 #include "platform/services/Preferences.h"
 
-thread_local AdsControl* AdsControl::instance = nullptr;
+constinit thread_local AdsControl* AdsControl::instance = nullptr;
 
 namespace {
 using AdError = PrimaryAdSdk::AdError;

@@ -35,7 +35,7 @@ public:
     static constexpr const char* SHOW_ADS_KEY = "ShowAds";     // the interstitial counter
     static constexpr const char* REMOVE_ADS_KEY = "removeAds"; // ads switched off (1) or on (0)
 
-    static thread_local AdsControl* instance;
+    static constinit thread_local AdsControl* instance;
 
     AdsSettings settings; // content data: ids, test mode, retry delay
 

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
-thread_local AnalyticsManager* AnalyticsManager::instance = nullptr;
+constinit thread_local AnalyticsManager* AnalyticsManager::instance = nullptr;
 
 void AnalyticsManager::onCreate() {
     if (instance && instance != this) {

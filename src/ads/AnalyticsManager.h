@@ -11,7 +11,7 @@ class AnalyticsSdk;
 // reports events by name.
 class AnalyticsManager : public lt::BehaviourOf<AnalyticsManager> {
 public:
-    static thread_local AnalyticsManager* instance;
+    static constinit thread_local AnalyticsManager* instance;
 
     // Settings: one fixed user id for every installation, and the sign-up method reported.
     std::string userId;

@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-thread_local GameManager* GameManager::instance = nullptr;
+constinit thread_local GameManager* GameManager::instance = nullptr;
 
 const char* GameManager::StateName(GAME_STATE state) {
     switch (state) {

@@ -35,7 +35,9 @@ public:
     // The state's own name, "HOME_MENU", for dumps and logs.
     static const char* StateName(GAME_STATE state);
 
-    static thread_local GameManager* instance; // one per thread: simulations run a game on each
+    // One per thread: simulations run a game on each. Constant-initialised, so other files read it
+    // directly instead of through a per-thread start-up call.
+    static constinit thread_local GameManager* instance;
 
     // Content data, wired by the scene assembly.
     ConfigManager* configManager = nullptr;

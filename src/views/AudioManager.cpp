@@ -3,7 +3,7 @@
 #include "platform/core/Scene.h"
 #include "views/AudioSetup.h"
 
-thread_local AudioManager* AudioManager::instance = nullptr;
+constinit thread_local AudioManager* AudioManager::instance = nullptr;
 
 AudioManager* AudioManager::Current() {
     return instance;

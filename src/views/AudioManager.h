@@ -13,7 +13,7 @@ class AudioManager : public lt::BehaviourOf<AudioManager> {
 public:
     using Source = lt::SoundSource AudioManager::*;
 
-    static thread_local AudioManager* instance; // one per thread, as the game controller's
+    static constinit thread_local AudioManager* instance; // one per thread, as the game controller's
     // The instance, read where the thread-local is defined (for code outside the game's libraries).
     static AudioManager* Current();
 
