@@ -5,10 +5,6 @@
 
 constinit thread_local AudioManager* AudioManager::instance = nullptr;
 
-AudioManager* AudioManager::Current() {
-    return instance;
-}
-
 void AudioManager::Configure(const AudioSetup& setup) {
     lt::Audio& audio = *scene().services().audio;
     for (const AudioSetup::SourceSetup& source : setup.sources)

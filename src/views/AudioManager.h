@@ -14,8 +14,6 @@ public:
     using Source = lt::SoundSource AudioManager::*;
 
     static constinit thread_local AudioManager* instance; // one per thread, as the game controller's
-    // The instance, read where the thread-local is defined (for code outside the game's libraries).
-    static AudioManager* Current();
 
     lt::SoundSource turretShotSfx;
     lt::SoundSource enemyDeathSfx;

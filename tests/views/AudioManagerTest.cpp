@@ -31,28 +31,23 @@ protected:
     lt::Scene scene{platform.services()};
 };
 
-// Read through the library: the sanitizer build cannot reach the thread-local from the test program.
-AudioManager* currentHolder() {
-    return AudioManager::Current();
-}
-
 TEST_F(AudioManagerTest, ASecondHolderRemovesItsOwnEntity) {
     AudioManager& first = make("first");
     AudioManager& second = make("second");
-    EXPECT_EQ(currentHolder(), &first);
+    EXPECT_EQ(AudioManager::instance, &first);
     EXPECT_TRUE(second.entity().destroyed());
     scene.step();
     EXPECT_EQ(scene.find("second"), nullptr);
-    EXPECT_EQ(currentHolder(), &first);
+    EXPECT_EQ(AudioManager::instance, &first);
 }
 
 TEST_F(AudioManagerTest, TheInstanceGoesWithItsScene) {
     {
         lt::Scene other{platform.services()};
         other.createEntity("audio").addComponent<AudioManager>();
-        EXPECT_NE(currentHolder(), nullptr);
+        EXPECT_NE(AudioManager::instance, nullptr);
     }
-    EXPECT_EQ(currentHolder(), nullptr);
+    EXPECT_EQ(AudioManager::instance, nullptr);
 }
 
 TEST_F(AudioManagerTest, TheSwitchesStartOnAndTheMusicLoops) {
