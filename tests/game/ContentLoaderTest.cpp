@@ -2,6 +2,7 @@
 
 #include "game/Common.h"
 #include "game/ContentError.h"
+#include "support/UpgradeNames.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,35 +48,10 @@ TEST(ContentLoaderTest, ShippedContentLoads) {
 
 TEST(ContentLoaderTest, ShippedItemsStandAtTheIndexesTheBattleReads) {
     const ContentLoader::Content content = LoadShipped();
-    const std::vector<std::string> atk = {"ATK",
-                                          "ATK_RANGE",
-                                          "ATK_SPEED",
-                                          "DOUBLE_SHOT_CHANCE",
-                                          "DOUBLE_SHOT_PER",
-                                          "MULTI_SHOT_CHANCE",
-                                          "MULTI_SHOT_TARGET",
-                                          "CRIT_CHANCE",
-                                          "CRIT_PER",
-                                          "BOUNCE_CHANCE",
-                                          "BOUNCE_PER",
-                                          "BOUNCE_TARGET",
-                                          "RANGER_BONUS",
-                                          "STUN_CHANCE",
-                                          "STUN_TIME",
-                                          "SLOW_CHANCE",
-                                          "SLOW_PER",
-                                          "KNOCK_BACK_CHANCE",
-                                          "DEAD_HIT_CHANCE"};
-    const std::vector<std::string> hp = {
-        "HP",        "REGEN",  "DAMAGE_RESISTANCE", "DODGE", "DAMAGE_RETURN_CHANCE", "DAMAGE_RETURN_PER",
-        "LIFE_LEAK", "SHIELD", "SHIELD_CD"};
-    const std::vector<std::string> coin = {"GOLD_PER_WAVE", "COIN_PER_50_KILL", "GOLD_PER_100_KILL",
-                                           "BOSS_GOLD"};
-    const std::vector<std::string> satellite = {"SATELLITE_COUNT", "SATELLITE_DAMAGE", "SATELLITE_STUN_TIME"};
-    EXPECT_EQ(Names(content.turretConfig.ATK), atk);
-    EXPECT_EQ(Names(content.turretConfig.HP), hp);
-    EXPECT_EQ(Names(content.turretConfig.COIN), coin);
-    EXPECT_EQ(Names(content.turretConfig.SATELLITE), satellite);
+    EXPECT_EQ(Names(content.turretConfig.ATK), battle_test::atkNames);
+    EXPECT_EQ(Names(content.turretConfig.HP), battle_test::hpNames);
+    EXPECT_EQ(Names(content.turretConfig.COIN), battle_test::coinNames);
+    EXPECT_EQ(Names(content.turretConfig.SATELLITE), battle_test::satelliteNames);
 }
 
 TEST(ContentLoaderTest, ShippedSetsSellOnlyUpgradesThatAct) {
