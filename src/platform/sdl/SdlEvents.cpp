@@ -36,7 +36,12 @@ void SdlEvents::handle(const SDL_Event& event) {
         mouseButton(event.button);
         break;
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) move({float(event.motion.x), float(event.motion.y)});
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+        mouse_ = {float(event.motion.x), float(event.motion.y)};
+        move(mouse_);
+        break;
+    case SDL_MOUSEWHEEL:
+        wheel(event.wheel);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -56,6 +61,7 @@ void SdlEvents::mouseButton(const SDL_MouseButtonEvent& event) {
     // A touch's mouse copy: the finger itself is the pointer.
     if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
     Vec2 at{float(event.x), float(event.y)};
+    mouse_ = at;
     if (event.type == SDL_MOUSEBUTTONDOWN)
         press(at);
     else
@@ -79,6 +85,12 @@ void SdlEvents::finger(const SDL_TouchFingerEvent& event) {
     }
     finger_.reset();
     release(at);
+}
+
+void SdlEvents::wheel(const SDL_MouseWheelEvent& event) {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    pointer_.wheel(mouse_, notches);
 }
 
 void SdlEvents::press(Vec2 at) {

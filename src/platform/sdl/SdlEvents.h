@@ -21,7 +21,8 @@ class UiPointerRouter;
 // The pointer is the left mouse button or the first finger down, in canvas pixels (the
 // renderer's logical size maps the mouse there, and a finger's position to fractions of the
 // canvas). SDL also reports a touch as the mouse and a click as a touch: those copies are
-// dropped, so a tap counts once; fingers beyond the first are ignored until it lifts.
+// dropped, so a tap counts once; fingers beyond the first are ignored until it lifts. The mouse
+// wheel scrolls the list under the mouse.
 class SdlEvents {
 public:
     // The window and the sound may be absent: F11 and the sound's pause then do nothing.
@@ -41,6 +42,7 @@ private:
     void key(const SDL_KeyboardEvent& event);
     void mouseButton(const SDL_MouseButtonEvent& event);
     void finger(const SDL_TouchFingerEvent& event);
+    void wheel(const SDL_MouseWheelEvent& event);
     void press(Vec2 at);
     void move(Vec2 at);
     void release(Vec2 at);
@@ -53,6 +55,7 @@ private:
     bool quitRequested_ = false;
     bool paused_ = false;
     std::optional<SDL_FingerID> finger_; // the finger that is the pointer, while it is down
+    Vec2 mouse_{};                       // where the mouse last moved, for the wheel
 };
 
 } // namespace lt

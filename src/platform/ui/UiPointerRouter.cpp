@@ -3,6 +3,7 @@
 #include "platform/core/Entity.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/VerticalList.h"
 
 #include <cmath>
 
@@ -45,6 +46,19 @@ void UiPointerRouter::pointerUp(Vec2 canvasPoint) {
     pressed_.reset();
     dragCandidate_.reset();
     dragging_.reset();
+}
+
+void UiPointerRouter::wheel(Vec2 canvasPoint, float notches) {
+    tree_.rebuild(scene_);
+    const Hit hit = hitTest(canvasPoint);
+    const auto& nodes = tree_.nodes();
+    for (int i = hit.node; i >= 0; i = nodes[i].parent) {
+        auto* list = nodes[i].entity->getComponent<VerticalList>();
+        if (!list) continue;
+        if (list->interactable && nodes[i].interactable)
+            list->setScrollOffset(list->scrollOffset() - notches * wheelStep);
+        return;
+    }
 }
 
 Entity* UiPointerRouter::findTopmostWidget(Vec2 canvasPoint) {

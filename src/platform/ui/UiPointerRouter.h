@@ -16,10 +16,12 @@ class Scene;
 // group that does not block touches are passed through. A control that is not interactable,
 // or sits under a fade group that is not, takes the touch and does nothing with it.
 // A press that moves further than dragThreshold becomes a drag of the nearest control
-// that takes drags (a slider takes its own at once).
+// that takes drags (a slider takes its own at once). The mouse wheel scrolls the nearest
+// usable list at or above the widget under the pointer.
 class UiPointerRouter {
 public:
     static constexpr float dragThreshold = 12; // canvas pixels
+    static constexpr float wheelStep = 60;     // canvas pixels a list scrolls for one notch
 
     explicit UiPointerRouter(Scene& scene) : scene_(scene) {}
 
@@ -27,6 +29,8 @@ public:
     void pointerMove(Vec2 canvasPoint);
     void pointerUp(Vec2 canvasPoint);
     bool pointerHeld() const { return held_; }
+    // Notches of the wheel at a point, positive away from the user: the list's content moves down.
+    void wheel(Vec2 canvasPoint, float notches);
 
     // The widget that catches a touch at the point, usable or not; null when none does.
     Entity* findTopmostWidget(Vec2 canvasPoint);

@@ -7,6 +7,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/VerticalList.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,31 @@ TEST_F(SdlPointerTest, ASecondFingerNeitherMovesNorLiftsThePointer) {
     events->handle(fingerEvent(SDL_FINGERDOWN, 2, 160, 150));
     events->handle(fingerEvent(SDL_FINGERUP, 2, 160, 150));
     EXPECT_EQ(clicks, 2) << "once the first finger is up, the next one is the pointer";
+}
+
+TEST_F(SdlEventsTest, TheWheelScrollsTheListUnderTheMouse) {
+    Entity& listEntity = scene->createEntity("list");
+    listEntity.addComponent<UiRect>(UiRect::fixed({0, 0}, {0, 0}, {720, 300}));
+    auto& list = listEntity.addComponent<VerticalList>();
+    for (int i = 0; i < 6; ++i) {
+        Entity& row = scene->createEntity("row" + std::to_string(i), &listEntity);
+        row.addComponent<UiRect>(UiRect::fixed({0, 0}, {0, 0}, {0, 100}));
+        row.addComponent<UiImage>();
+    }
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 360;
+    motion.motion.y = 150;
+    events->handle(motion);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -2;
+    events->handle(wheel);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 2 * UiPointerRouter::wheelStep);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED; // the system turned the wheel round
+    wheel.wheel.preciseY = 1;
+    events->handle(wheel);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 3 * UiPointerRouter::wheelStep);
 }
 
 TEST_F(SdlEventsTest, KeysReachInputAndRepeatsAreNotNewPresses) {

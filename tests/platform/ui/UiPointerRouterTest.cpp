@@ -162,5 +162,26 @@ TEST_F(UiPointerRouterTest, RowsScrolledOutOfTheListCannotBeTouched) {
     EXPECT_EQ(router.findClickTarget({360, 150}), scene.find("list/row1")->getComponent<UiButton>());
 }
 
+TEST_F(UiPointerRouterTest, TheWheelScrollsTheListUnderThePointerWithinItsRange) {
+    Entity& listEntity = scene.createEntity("list");
+    listEntity.addComponent<UiRect>(UiRect::fixed({0, 0}, {0, 0}, {720, 300}));
+    auto& list = listEntity.addComponent<VerticalList>();
+    for (int i = 0; i < 4; ++i)
+        button("row" + std::to_string(i), {0, 0, 0, 100}, &listEntity);
+
+    router.wheel({360, 150}, -1); // towards the user: further down the list
+    EXPECT_FLOAT_EQ(list.scrollOffset(), UiPointerRouter::wheelStep);
+    router.wheel({360, 150}, -10);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 100) << "no further than the last row";
+    router.wheel({360, 150}, 0.5f);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 100 - UiPointerRouter::wheelStep / 2);
+    router.wheel({360, 600}, 5); // outside the list
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 100 - UiPointerRouter::wheelStep / 2);
+    list.interactable = false;
+    router.wheel({360, 150}, 5);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 100 - UiPointerRouter::wheelStep / 2);
+    EXPECT_TRUE(clicks.empty());
+}
+
 } // namespace
 } // namespace lt
