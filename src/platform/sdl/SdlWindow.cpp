@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 
 #include <SDL_image.h>
@@ -28,6 +29,8 @@ RendererPtr createRenderer(SDL_Window* window, bool vsync) {
     return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
+constexpr int iconPixels = 64;
+
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& error) {
@@ -55,6 +58,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
 
 SdlWindow::SdlWindow(WindowPtr window, RendererPtr renderer, bool vsync)
     : window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync) {}
+
+void SdlWindow::setIcon(const std::filesystem::path& svg) {
+    SDL_RWops* file = SDL_RWFromFile(svg.string().c_str(), "rb");
+    SurfacePtr picture(file ? IMG_LoadSizedSVG_RW(file, iconPixels, iconPixels) : nullptr);
+    if (file) SDL_RWclose(file);
+    if (!picture) {
+        Log::warning("window icon " + svg.string() + " cannot be read: " + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_.get(), picture.get());
+}
 
 bool SdlWindow::fullscreen() const {
     return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -22,6 +22,10 @@ public:
 
     static std::unique_ptr<SdlWindow> open(const Options& options, std::string& error);
 
+    // The picture of the title bar and the task switcher, from an SVG file. One that cannot be
+    // read is logged and leaves the system's own; the game runs on.
+    void setIcon(const std::filesystem::path& svg);
+
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     bool vsync() const { return vsync_; }
