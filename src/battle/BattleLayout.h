@@ -96,8 +96,9 @@ struct BattleLayout {
     struct Camera {
         lt::Vec3 position{};
     };
-    struct Maps {                         // each fills the camera's view
-        std::vector<std::string> sprites; // one picture per world
+    // One picture per world, each standing where the camera looks and filling its view.
+    struct Maps {
+        std::vector<std::string> sprites;
         float width = 0;
         float height = 0;
         int order = 0;
