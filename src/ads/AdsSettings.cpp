@@ -1,10 +1,10 @@
 #include "ads/AdsSettings.h"
 
 #include "game/ContentError.h"
+#include "game/ContentJson.h"
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -91,14 +91,6 @@ std::optional<ADS_TYPE> ParseAdsType(std::string_view word) {
     return std::nullopt;
 }
 
-json ReadJson(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(name, "", "", "cannot be read");
-    json document = json::parse(in, nullptr, false);
-    if (document.is_discarded()) throw ContentError(name, "", "", "is not valid JSON");
-    return document;
-}
-
 void ReadPrimary(const Reader& r, AdsSettings& s) {
     s.Android_AppID = r.Id("Android_AppID");
     s.IOS_AppID = r.Id("IOS_AppID");
@@ -142,7 +134,7 @@ void ReadLocalNetwork(const Reader& r, AdsSettings& s) {
 
 AdsSettings AdsSettings::Load(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
-    const json document = ReadJson(file, name);
+    const json document = ReadContentJson(file, name);
     const Reader top(
         name, "", document,
         {"currentAdsType", "loadRetrySeconds", "primary", "secondary", "analytics", "localNetwork"});

@@ -1,9 +1,9 @@
 #include "battle/BattleLayoutReader.h"
 
 #include "game/ContentError.h"
+#include "game/ContentJson.h"
 
 #include <cmath>
-#include <fstream>
 
 namespace {
 
@@ -217,11 +217,7 @@ void ReadMaps(const Node& n, BattleLayout::Maps& maps) {
 
 BattleLayout BattleLayoutReader::ReadFile(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
-    std::ifstream in(file);
-    if (!in) throw ContentError(name, "", "", "cannot be opened");
-    json root = json::parse(in, nullptr, false);
-    if (root.is_discarded()) throw ContentError(name, "", "", "is not valid JSON");
-    return Read(root, name);
+    return Read(ReadContentJson(file, name), name);
 }
 
 BattleLayout BattleLayoutReader::Read(const json& root, const std::string& fileName) {

@@ -1,14 +1,13 @@
 #include "game/ContentLoader.h"
 
 #include "game/ContentError.h"
+#include "game/ContentJson.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <set>
-#include <sstream>
 
 namespace {
 using nlohmann::json;
@@ -464,16 +463,7 @@ void ContentLoader::CheckWorld(const EnemyInWorld& world, const std::string& fil
 }
 
 nlohmann::json ContentLoader::ReadFile(const std::filesystem::path& relative) const {
-    const std::string file = FileName(relative);
-    std::ifstream stream(folder_ / relative, std::ios::binary);
-    if (!stream) throw ContentError(file, "", "", "cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& error) {
-        throw ContentError(file, "", "", std::string("is not valid JSON: ") + error.what());
-    }
+    return ReadContentJsonExplained(folder_ / relative, FileName(relative));
 }
 
 std::string ContentLoader::FileName(const std::filesystem::path& relative) const {

@@ -1,6 +1,7 @@
 #include "game/JsonParse.h"
 
 #include "game/ContentError.h"
+#include "game/ContentJson.h"
 #include "game/ContentLoader.h"
 #include "platform/core/Log.h"
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace {
 using nlohmann::json;
@@ -19,18 +19,6 @@ constexpr int64_t kMaxUnitsPerTurn = 10000;
 
 std::string Indexed(const std::string& name, size_t index) {
     return name + "[" + std::to_string(index) + "]";
-}
-
-json ParseFile(const std::string& fileName) {
-    std::ifstream stream(fileName, std::ios::binary);
-    if (!stream) throw ContentError(fileName, "", "", "cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& error) {
-        throw ContentError(fileName, "", "", std::string("is not valid JSON: ") + error.what());
-    }
 }
 
 const json& ObjectMember(const json& parent, const std::string& fileName, const std::string& path,
@@ -107,7 +95,7 @@ bool WriteWhole(const std::string& outFile, const std::string& text) {
 } // namespace
 
 void JsonParse::Parse(const std::string& worldName, int32_t worldId) {
-    const json root = ParseFile(fileName);
+    const json root = ReadContentJsonExplained(fileName, fileName);
     RequireObject(root, fileName, "");
     const json& worlds = ObjectMember(root, fileName, "", "WorldsConfig");
     const json& source = ObjectMember(worlds, fileName, "WorldsConfig", worldName);

@@ -1,11 +1,10 @@
 #include "views/AudioSetup.h"
 
 #include "game/ContentError.h"
+#include "game/ContentJson.h"
 #include "views/ContentFields.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 const std::vector<std::pair<std::string, AudioManager::Source>>& AudioSetup::Fields() {
     static const std::vector<std::pair<std::string, AudioManager::Source>> fields = {
@@ -50,17 +49,13 @@ AudioSetup::SourceSetup readSource(const nlohmann::json& sources, const std::str
 } // namespace
 
 AudioSetup AudioSetup::Load(const std::filesystem::path& file, const std::filesystem::path& soundFolder) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.filename().string(), "", "", "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.filename().string(), soundFolder);
+    const std::string name = file.filename().string();
+    return Parse(ReadContentText(file, name), name, soundFolder);
 }
 
 AudioSetup AudioSetup::Parse(const std::string& text, const std::string& fileName,
                              const std::filesystem::path& soundFolder) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw ContentError(fileName, "", "", "is not valid JSON");
+    nlohmann::json document = ParseContentJson(text, fileName);
     ContentFields fields(document, fileName, "");
     const nlohmann::json& sources = fields.At("sources");
     if (!sources.is_object()) fields.Fail("sources", "must be an object of sources by field name");

@@ -1,6 +1,7 @@
 #include "views/LayoutReader.h"
 
 #include "game/ContentError.h"
+#include "game/ContentJson.h"
 #include "views/ContentFields.h"
 #include "views/SpriteNames.h"
 
@@ -171,8 +172,7 @@ WidgetDescription LayoutReader::ReadFile(const std::string& fileName) {
 }
 
 WidgetDescription LayoutReader::ReadText(const std::string& text, const std::string& fileName) {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw ContentError(fileName, "", "", "is not valid JSON");
+    json document = ParseContentJson(text, fileName);
     including_.push_back(fileName);
     WidgetDescription root = ReadRoot(document, fileName);
     including_.pop_back();

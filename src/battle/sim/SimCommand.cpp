@@ -4,18 +4,16 @@
 #include "battle/sim/BattleSimulator.h"
 #include "battle/sim/SimReport.h"
 #include "game/ContentError.h"
+#include "game/ContentJson.h"
 #include "game/ContentLoader.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 std::map<std::string, int> ReadSavedProgress(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
-    std::ifstream in(file);
-    if (!in) throw ContentError(name, "", "", "cannot be opened");
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) throw ContentError(name, "", "", "must be one JSON object");
+    const nlohmann::json root = ReadContentJson(file, name);
+    if (!root.is_object()) throw ContentError(name, "", "", "must be one JSON object");
     std::map<std::string, int> progress;
     for (const auto& [key, value] : root.items()) {
         if (!value.is_number_integer() || value.get<int64_t>() < 0 ||
