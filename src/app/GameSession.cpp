@@ -29,10 +29,7 @@ GameSession::~GameSession() {
 void GameSession::BuildController(const GameContent& content) {
     lt::Entity& root = scene_->createEntity("GameManager");
     auto& config = root.addComponent<ConfigManager>();
-    config.enemyConfig = content.config.enemyConfig;
-    config.enemyCommonConfig = content.config.enemyCommonConfig;
-    config.turretConfig = content.config.turretConfig;
-    config.turretLockConfig = content.config.turretLockConfig;
+    config.Use(content.config);
     auto& data = root.addComponent<DataManager>();
     game_ = &root.addComponent<GameManager>();
     game_->configManager = &config;

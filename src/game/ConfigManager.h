@@ -1,9 +1,6 @@
 #pragma once
 
-#include "game/EnemyCommonConfig.h"
-#include "game/EnemyConfig.h"
-#include "game/TurretConfig.h"
-#include "game/TurretLockConfig.h"
+#include "game/ContentLoader.h"
 #include "platform/core/Behaviour.h"
 
 // Holds the loaded configuration for every reader; it has no behaviour of its own.
@@ -13,4 +10,12 @@ public:
     EnemyCommonConfig enemyCommonConfig;
     TurretConfig turretConfig;
     TurretLockConfig turretLockConfig;
+
+    // Takes the configuration part of the loaded content.
+    void Use(const ContentLoader::Content& content) {
+        enemyConfig = content.enemyConfig;
+        enemyCommonConfig = content.enemyCommonConfig;
+        turretConfig = content.turretConfig;
+        turretLockConfig = content.turretLockConfig;
+    }
 };

@@ -21,10 +21,7 @@ GameFixture::GameFixture(const lt::HeadlessPlatform::Options& options)
     : platform(options), content(ShippedContent()), scene(platform.services()),
       root(scene.createEntity("GameManager")), config(root.addComponent<ConfigManager>()),
       data(root.addComponent<DataManager>()), game(root.addComponent<GameManager>()) {
-    config.enemyConfig = content.enemyConfig;
-    config.enemyCommonConfig = content.enemyCommonConfig;
-    config.turretConfig = content.turretConfig;
-    config.turretLockConfig = content.turretLockConfig;
+    config.Use(content);
     screens.sharedJournal = &journal;
     game.configManager = &config;
     game.dataManager = &data;

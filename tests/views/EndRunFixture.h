@@ -94,10 +94,7 @@ protected:
           scene(platform.services()), root(scene.createEntity("GameManager")),
           config(root.addComponent<ConfigManager>()), data(root.addComponent<DataManager>()),
           game(root.addComponent<GameManager>()) {
-        config.enemyConfig = content.enemyConfig;
-        config.enemyCommonConfig = content.enemyCommonConfig;
-        config.turretConfig = content.turretConfig;
-        config.turretLockConfig = content.turretLockConfig;
+        config.Use(content);
         game.configManager = &config;
         game.dataManager = &data;
         for (const char* key : {"Tut1", "Tut2", "Tut3", "Tut4"})

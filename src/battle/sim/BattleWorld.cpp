@@ -23,10 +23,7 @@ BattleWorld::BattleWorld(const Setup& setup) : platform_(PlatformFor(setup.seed,
     scene_ = std::make_unique<lt::Scene>(platform_.services());
     lt::Entity& root = scene_->createEntity("GameManager");
     config_ = &root.addComponent<ConfigManager>();
-    config_->enemyConfig = setup.content.enemyConfig;
-    config_->enemyCommonConfig = setup.content.enemyCommonConfig;
-    config_->turretConfig = setup.content.turretConfig;
-    config_->turretLockConfig = setup.content.turretLockConfig;
+    config_->Use(setup.content);
     data_ = &root.addComponent<DataManager>();
     game_ = &root.addComponent<GameManager>();
     game_->configManager = config_;

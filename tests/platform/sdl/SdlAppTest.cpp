@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/HeadlessDrivers.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlTestEvents.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "support/CaseName.h"
 
@@ -179,29 +180,9 @@ TEST_P(SdlLetterboxTest, APressInAWiderWindowReachesTheGameInCanvasPixels) {
     EXPECT_NEAR(recorder.pressedAt->y, 320, 1);
 }
 
-SDL_Event MousePressAt(int x, int y) {
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_LEFT;
-    press.button.x = x;
-    press.button.y = y;
-    return press;
-}
-
-// SDL reports a finger as fractions of the window and turns them into fractions of the canvas.
-SDL_Event FingerDownAt(float x, float y) {
-    SDL_Event press{};
-    press.type = SDL_FINGERDOWN;
-    press.tfinger.touchId = 1;
-    press.tfinger.fingerId = 1;
-    press.tfinger.x = x;
-    press.tfinger.y = y;
-    return press;
-}
-
 INSTANTIATE_TEST_SUITE_P(Pointers, SdlLetterboxTest,
-                         ::testing::Values(LetterboxCase{"mouse", MousePressAt(450, 200)},
-                                           LetterboxCase{"finger", FingerDownAt(0.5f, 0.25f)}),
+                         ::testing::Values(LetterboxCase{"mouse", mouseButton(SDL_MOUSEBUTTONDOWN, 450, 200)},
+                                           LetterboxCase{"finger", fingerAt(SDL_FINGERDOWN, 1, 0.5f, 0.25f)}),
                          CaseName());
 
 TEST_F(SdlAppTest, ScreenshotsShowTheWindowsCanvasAtItsPixelSize) {

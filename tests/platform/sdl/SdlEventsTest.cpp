@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
+#include "platform/sdl/SdlTestEvents.h"
 #include "platform/services/Input.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -32,24 +33,9 @@ SDL_Event windowEvent(Uint8 kind) {
     return e;
 }
 
-SDL_Event mouseButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-// A finger at a canvas point: SDL gives a finger's position as fractions of the canvas.
+// A finger at a canvas point.
 SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 1) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = device;
-    e.tfinger.fingerId = finger;
-    e.tfinger.x = x / 720;
-    e.tfinger.y = y / 1280;
-    return e;
+    return fingerAt(type, finger, x / 720, y / 1280, device);
 }
 
 // The mouse event SDL makes of a touch.
