@@ -161,21 +161,9 @@ void AdsControl::ShowInterstital() {
         return;
     }
     prefs.setInt(SHOW_ADS_KEY, 0);
-    if (!CanShowAds() || adOnScreen_) return;
-    switch (currentAdsType) {
-    case ADS_TYPE::PRIMARY:
-        ShowInterstitialAd();
-        break;
-    case ADS_TYPE::SECONDARY:
-        ShowSecondaryAd();
-        break;
-    case ADS_TYPE::MEDIATION:
-        if (IsInterstitialAvailable())
-            ShowInterstitialAd();
-        else
-            ShowSecondaryAd();
-        break;
-    }
+    // Only the secondary network serves result-screen interstitials; a player who removed ads sees none.
+    if (currentAdsType != ADS_TYPE::SECONDARY || !CanShowAds() || adOnScreen_) return;
+    ShowSecondaryAd();
 }
 
 void AdsControl::RequestAndLoadInterstitialAd() {

@@ -300,8 +300,9 @@ TEST_F(AdsControlTest, MediationFallsBackToTheSecondaryRewardedUnitWithoutALoade
 
 struct InterstitialCase {
     ADS_TYPE adsType;
-    int primaryShows;   // of four result screens
-    int secondaryShows; // of four result screens
+    std::vector<int> shown; // interstitials shown by each of four result screens
+    int primaryShows;
+    int secondaryShows;
 };
 
 void PrintTo(const InterstitialCase& c, std::ostream* out) {
@@ -312,8 +313,9 @@ void PrintTo(const InterstitialCase& c, std::ostream* out) {
 class AdsControlInterstitialTest : public AdsControlTest,
                                    public testing::WithParamInterface<InterstitialCase> {};
 
-// From a fresh install the counter goes 1, 0, 1, 0: the second and the fourth screen show one.
-TEST_P(AdsControlInterstitialTest, EverySecondResultScreenShowsAnInterstitialFromTheServingNetwork) {
+// From a fresh install the counter goes 1, 0, 1, 0 whatever the network; only the secondary network
+// shows an interstitial, on the second and the fourth screen.
+TEST_P(AdsControlInterstitialTest, EverySecondResultScreenShowsASecondaryInterstitialOnly) {
     startWith(GetParam().adsType);
     std::vector<int> counter;
     std::vector<int> shown;
@@ -325,16 +327,16 @@ TEST_P(AdsControlInterstitialTest, EverySecondResultScreenShowsAnInterstitialFro
         shown.push_back(showsOfInterstitials() - before);
     }
     EXPECT_EQ(counter, (std::vector<int>{1, 0, 1, 0}));
-    EXPECT_EQ(shown, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(shown, GetParam().shown);
     EXPECT_EQ(primaryRequests("show", primaryInterstitial()), GetParam().primaryShows);
     EXPECT_EQ(secondaryRequests("show", secondaryInterstitial()), GetParam().secondaryShows);
     EXPECT_TRUE(receiver.rewards.empty()) << "an interstitial pays nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllNetworks, AdsControlInterstitialTest,
-                         testing::Values(InterstitialCase{ADS_TYPE::PRIMARY, 2, 0},
-                                         InterstitialCase{ADS_TYPE::SECONDARY, 0, 2},
-                                         InterstitialCase{ADS_TYPE::MEDIATION, 2, 0}),
+                         testing::Values(InterstitialCase{ADS_TYPE::PRIMARY, {0, 0, 0, 0}, 0, 0},
+                                         InterstitialCase{ADS_TYPE::SECONDARY, {0, 1, 0, 1}, 0, 2},
+                                         InterstitialCase{ADS_TYPE::MEDIATION, {0, 0, 0, 0}, 0, 0}),
                          [](const testing::TestParamInfo<InterstitialCase>& info) {
                              return Name(info.param.adsType);
                          });
@@ -348,13 +350,15 @@ TEST_F(AdsControlTest, TheCounterIsReadFromTheSavedProgress) {
     EXPECT_EQ(showsOfInterstitials(), 1);
 }
 
-TEST_F(AdsControlTest, MediationFallsBackToTheSecondaryInterstitial) {
+TEST_F(AdsControlTest, MediationShowsNoInterstitialEvenWhenThePrimaryNetworkHasNone) {
     local.primary.behaviour.fill = FILL::NEVER;
     startWith(ADS_TYPE::MEDIATION);
+    ASSERT_TRUE(local.secondary.IsReady(secondaryInterstitial()));
     ads.ShowInterstital();
     ads.ShowInterstital();
     watch();
-    EXPECT_EQ(secondaryRequests("show", secondaryInterstitial()), 1);
+    EXPECT_EQ(showsOfInterstitials(), 0);
+    EXPECT_EQ(platform.prefs().getInt(AdsControl::SHOW_ADS_KEY), 0);
 }
 
 TEST_F(AdsControlTest, NoInterstitialWhileARewardedAdIsOnScreen) {
@@ -391,10 +395,9 @@ TEST_F(AdsControlTest, AdsAreOnWhileTheFlagIsMissingOrZero) {
     EXPECT_TRUE(ads.CanShowAds());
 }
 
-class AdsControlRemoveAdsTest : public AdsControlTest, public testing::WithParamInterface<ADS_TYPE> {};
-
-TEST_P(AdsControlRemoveAdsTest, RemovedAdsSwitchInterstitialsOffAndLeaveRewardedAdsOn) {
-    startWith(GetParam());
+// The secondary network is the one that shows interstitials, so it is where removing ads shows.
+TEST_F(AdsControlTest, RemovedAdsSwitchInterstitialsOffAndLeaveRewardedAdsOn) {
+    startWith(ADS_TYPE::SECONDARY);
     ads.RemoveAds(true);
     for (int screen = 0; screen < 4; ++screen) {
         ads.ShowInterstital();
@@ -412,10 +415,6 @@ TEST_P(AdsControlRemoveAdsTest, RemovedAdsSwitchInterstitialsOffAndLeaveRewarded
     watch();
     EXPECT_EQ(showsOfInterstitials(), 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(AllNetworks, AdsControlRemoveAdsTest,
-                         testing::Values(ADS_TYPE::PRIMARY, ADS_TYPE::SECONDARY, ADS_TYPE::MEDIATION),
-                         AdsTypeNamed());
 
 TEST_F(AdsControlTest, RemovingAdsTakesTheBannerAway) {
     startWith(ADS_TYPE::PRIMARY);
