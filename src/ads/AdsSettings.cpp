@@ -121,7 +121,6 @@ void ReadSecondary(const Reader& r, AdsSettings& s) {
 
 void ReadAnalytics(const Reader& r, AdsSettings& s) {
     s.analyticsUserId = r.Id("userId");
-    s.signUpMethod = r.Id("signUpMethod");
 }
 
 void ReadLocalNetwork(const Reader& r, AdsSettings& s) {
@@ -152,7 +151,7 @@ AdsSettings AdsSettings::Load(const std::filesystem::path& file) {
                {"testMode", "androidSecondaryGameId", "iOSSecondaryGameId", "androidSecondaryAdUnitId",
                 "iOsSecondaryAdUnitId", "androidSecondaryRWAdUnitId", "iOSSecondaryRWAdUnitId"}),
         settings);
-    ReadAnalytics(Reader(name, "analytics", top.At("analytics"), {"userId", "signUpMethod"}), settings);
+    ReadAnalytics(Reader(name, "analytics", top.At("analytics"), {"userId"}), settings);
     ReadLocalNetwork(Reader(name, "localNetwork", top.At("localNetwork"), {"fill", "show", "showSeconds"}),
                      settings);
     return settings;

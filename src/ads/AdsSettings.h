@@ -29,7 +29,6 @@ struct AdsSettings {
 
     // Analytics: one fixed user id for every installation, so it identifies no one.
     std::string analyticsUserId;
-    std::string signUpMethod;
 
     LocalAdBehaviour localNetwork;
 

@@ -18,9 +18,9 @@ void AnalyticsManager::onCreate() {
 void AnalyticsManager::onStart() {
     if (instance != this) return;
     analytics->CheckAndFixDependencies(
-        [sdk = analytics, id = userId, method = signUpMethod](AnalyticsSdk::DEPENDENCY_STATUS status) {
+        [sdk = analytics, id = userId](AnalyticsSdk::DEPENDENCY_STATUS status) {
             if (status == AnalyticsSdk::DEPENDENCY_STATUS::AVAILABLE) {
-                InitializeAnalytics(*sdk, id, method);
+                InitializeAnalytics(*sdk, id);
                 return;
             }
             lt::Log::error(std::string("Could not resolve all analytics dependencies: ") +
@@ -36,10 +36,9 @@ void AnalyticsManager::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void AnalyticsManager::InitializeAnalytics(AnalyticsSdk& sdk, const std::string& userId,
-                                           const std::string& signUpMethod) {
+void AnalyticsManager::InitializeAnalytics(AnalyticsSdk& sdk, const std::string& userId) {
     sdk.SetAnalyticsCollectionEnabled(true);
-    sdk.SetUserProperty(AnalyticsSdk::SIGN_UP_METHOD, signUpMethod);
+    sdk.SetUserProperty(AnalyticsSdk::SIGN_UP_METHOD, SIGN_UP_METHOD);
     sdk.SetUserId(userId);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 
 #include <string>
+#include <string_view>
 
 class AnalyticsSdk;
 
@@ -13,9 +14,11 @@ class AnalyticsManager : public lt::BehaviourOf<AnalyticsManager> {
 public:
     static constinit thread_local AnalyticsManager* instance;
 
-    // Settings: one fixed user id for every installation, and the sign-up method reported.
+    // Every installation reports the same sign-up method.
+    static constexpr std::string_view SIGN_UP_METHOD = "Google";
+
+    // Setting: one fixed user id for every installation.
     std::string userId;
-    std::string signUpMethod;
     AnalyticsSdk* analytics = nullptr; // content data
 
     AnalyticsManager() = default;
@@ -36,6 +39,5 @@ public:
 private:
     // Runs where the check's answer arrives: it holds copies of the settings and calls only
     // the network and the log.
-    static void InitializeAnalytics(AnalyticsSdk& sdk, const std::string& userId,
-                                    const std::string& signUpMethod);
+    static void InitializeAnalytics(AnalyticsSdk& sdk, const std::string& userId);
 };

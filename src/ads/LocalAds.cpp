@@ -33,7 +33,6 @@ LocalAds LocalAds::Create(lt::Scene& scene, const AdsSettings& settings, RewardR
 
     auto& analytics = entity.addComponent<AnalyticsManager>();
     analytics.userId = settings.analyticsUserId;
-    analytics.signUpMethod = settings.signUpMethod;
     analytics.analytics = &analyticsNetwork;
 
     // A second copy removes itself; the app-open ads stay with the network that stays.

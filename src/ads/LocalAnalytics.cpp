@@ -34,15 +34,18 @@ void LocalAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     lt::Log::info(enabled ? "Analytics collection on" : "Analytics collection off");
 }
 
-// Values are kept, not logged: the log is for faults, not for what we know of the player.
+// The user settings are the same for every installation, so they name no one: they go to the
+// log like the events, where a run can be checked for them.
 void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
     std::lock_guard lock(mutex_);
     userProperties_[std::string(name)] = std::string(value);
+    lt::Log::info("Analytics user property " + std::string(name) + ": " + std::string(value));
 }
 
 void LocalAnalytics::SetUserId(std::string_view userId) {
     std::lock_guard lock(mutex_);
     userId_ = std::string(userId);
+    lt::Log::info("Analytics user id: " + std::string(userId));
 }
 
 void LocalAnalytics::LogEvent(std::string_view name) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The analytics network as it runs on this machine: it keeps what it was told in memory and
-// writes each event to the diagnostic log. Nothing leaves the machine. The dependency check
+// writes each event and user setting to the diagnostic log. Nothing leaves the machine. The dependency check
 // answers in the stand-in's next frame with the status set on it.
 class LocalAnalytics : public lt::BehaviourOf<LocalAnalytics>, public AnalyticsSdk {
 public:

@@ -28,7 +28,6 @@ protected:
         : scene(platform.services()), entity(scene.createEntity("Analytics")),
           network(entity.addComponent<LocalAnalytics>()), manager(entity.addComponent<AnalyticsManager>()) {
         manager.userId = "every-player";
-        manager.signUpMethod = "anonymous";
         manager.analytics = &network;
     }
 
@@ -46,8 +45,9 @@ TEST_F(AnalyticsManagerTest, AvailableDependenciesSwitchCollectionOnWithTheUserS
     EXPECT_TRUE(network.CollectionEnabled());
     EXPECT_EQ(network.UserId(), "every-player");
     EXPECT_EQ(network.UserProperties(),
-              (std::map<std::string, std::string>{{std::string(AnalyticsSdk::SIGN_UP_METHOD), "anonymous"}}));
-    EXPECT_EQ(log.count({"every-player"}), 0) << "the user id stays out of the log";
+              (std::map<std::string, std::string>{{std::string(AnalyticsSdk::SIGN_UP_METHOD), "Google"}}));
+    EXPECT_EQ(log.count({"[info]", "Analytics user id: every-player"}), 1);
+    EXPECT_EQ(log.count({"[info]", "Analytics user property sign_up_method: Google"}), 1);
 }
 
 TEST_F(AnalyticsManagerTest, TheSettingsAreSetOncePerStart) {
@@ -164,7 +164,7 @@ TEST_F(AnalyticsManagerTest, TheCheckMayAnswerOnAnotherThreadAfterTheManagerIsGo
     std::thread answer([&late] { late.continuation(STATUS::AVAILABLE); });
     answer.join();
     EXPECT_EQ(late.calls,
-              (std::vector<std::string>{"collect", std::string(AnalyticsSdk::SIGN_UP_METHOD) + "=anonymous",
+              (std::vector<std::string>{"collect", std::string(AnalyticsSdk::SIGN_UP_METHOD) + "=Google",
                                         "user every-player"}));
 }
 
