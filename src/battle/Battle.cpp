@@ -14,8 +14,8 @@ namespace {
 SilentBattleScreens silentScreens;
 SilentBattleSounds silentSounds;
 
-float valueOf(const std::vector<UpgradeItemModel>& items, int n) {
-    return static_cast<float>(items[static_cast<size_t>(n)].currentValue);
+float valueOf(const std::vector<UpgradeItemModel>& items, size_t n) {
+    return static_cast<float>(items[n].currentValue);
 }
 
 } // namespace
@@ -38,14 +38,14 @@ std::string Battle::text(const std::string& textId) {
     return std::string(game().scene().services().localization->text(textId));
 }
 
-float Battle::ATK(int n) {
-    return valueOf(game().dataManager->turretAttackUpgradeData, n);
+float Battle::ATK(AtkItem item) {
+    return valueOf(game().dataManager->turretAttackUpgradeData, IndexOf(item));
 }
 
-float Battle::HP(int n) {
-    return valueOf(game().dataManager->turretHpUpgradeData, n);
+float Battle::HP(HpItem item) {
+    return valueOf(game().dataManager->turretHpUpgradeData, IndexOf(item));
 }
 
-float Battle::SATELLITE(int n) {
-    return valueOf(game().dataManager->turretSatelliteUpgradeData, n);
+float Battle::SATELLITE(SatelliteItem item) {
+    return valueOf(game().dataManager->turretSatelliteUpgradeData, IndexOf(item));
 }

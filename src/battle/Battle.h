@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/UpgradeItemIndex.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -36,9 +37,9 @@ public:
     // A text of the current language by its identifier's name.
     static std::string text(const std::string& textId);
 
-    // currentValue of item n of the attack, defence and satellite lists, in single precision,
+    // currentValue of an item of the attack, defence and satellite lists, in single precision,
     // read at the moment of use so that a purchase counts at once.
-    static float ATK(int n);
-    static float HP(int n);
-    static float SATELLITE(int n);
+    static float ATK(AtkItem item);
+    static float HP(HpItem item);
+    static float SATELLITE(SatelliteItem item);
 };

@@ -79,8 +79,9 @@ void EnemyController::LoadEnemyConfig() {
 // The record's speed, slowed by the attack upgrades once their second set is unlocked.
 float EnemyController::DrawMoveSpeed() const {
     const float speed = Record().moveSpeed;
-    if (Battle::game().turretUnlockAtkLevel > 1 && Battle::random().value() <= Battle::ATK(15))
-        return speed * (1 - Battle::ATK(16));
+    if (Battle::game().turretUnlockAtkLevel > 1 &&
+        Battle::random().value() <= Battle::ATK(AtkItem::SLOW_CHANCE))
+        return speed * (1 - Battle::ATK(AtkItem::SLOW_PER));
     return speed;
 }
 
@@ -164,19 +165,19 @@ void EnemyController::Attack() {
 
 // The turret's defences lower this enemy's own attack, lastingly.
 void EnemyController::DodgeOrResist() {
-    const float dodge = Battle::HP(3);
+    const float dodge = Battle::HP(HpItem::DODGE);
     if (Battle::random().value() <= dodge) {
         attack = 0;
         lt::Log::debug("Ne don " + std::to_string(dodge));
         return;
     }
-    attack -= attack * Battle::HP(2);
+    attack -= attack * Battle::HP(HpItem::DAMAGE_RESISTANCE);
     if (attack == 0) lt::Log::debug("Ne don " + std::to_string(dodge));
 }
 
 void EnemyController::ReturnDamage() {
-    if (Battle::random().value() > Battle::HP(4)) return;
-    const float share = Battle::HP(5);
+    if (Battle::random().value() > Battle::HP(HpItem::DAMAGE_RETURN_CHANCE)) return;
+    const float share = Battle::HP(HpItem::DAMAGE_RETURN_PER);
     const float r = attack * share;
     if (r <= 0) return;
     if (attack - r <= 0) {
@@ -232,7 +233,8 @@ void EnemyController::Die() {
     if (bloodFx) scene().pool().take(*bloodFx, entity().position());
     const int32_t gold = killGoldRate >= Battle::random().value() ? killGold : 0;
     game.GenGift(baseKillCoin, gold, entity().position());
-    if (turret_) turret_->HP = std::min(turret_->HPMax, turret_->HP + Record().hp * Battle::HP(6));
+    if (turret_)
+        turret_->HP = std::min(turret_->HPMax, turret_->HP + Record().hp * Battle::HP(HpItem::LIFE_LEAK));
     scene().destroy(&entity());
 }
 

@@ -39,7 +39,7 @@ void Fireball::onTrigger(lt::Entity& other) {
     auto* enemy = other.getComponent<EnemyController>();
     if (!enemy) return;
     if (enemy->currentState != EnemyController::STATE::DIE) {
-        const float h = enemy->HP - damageUnit * Battle::SATELLITE(1);
+        const float h = enemy->HP - damageUnit * Battle::SATELLITE(SatelliteItem::SATELLITE_DAMAGE);
         if (h > 0) {
             enemy->HP = h;
         } else {
@@ -53,6 +53,6 @@ void Fireball::onTrigger(lt::Entity& other) {
 
 lt::Routine Fireball::StuntIE() {
     Stunt();
-    co_await wait(1 / Battle::SATELLITE(2));
+    co_await wait(1 / Battle::SATELLITE(SatelliteItem::SATELLITE_STUN_TIME));
     Live();
 }

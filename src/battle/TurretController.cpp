@@ -55,28 +55,28 @@ void TurretController::InitTurret() {
 
 void TurretController::LoadTurretConfig() {
     currentState = STATE::WAIT;
-    HP = HPMax = static_cast<float>(Common::RoundHalfEven(Battle::HP(0)));
+    HP = HPMax = static_cast<float>(Common::RoundHalfEven(Battle::HP(HpItem::HP)));
     Battle::get().screens->UpdateTurretHPSlider(HP, HPMax);
-    attack = Battle::ATK(0);
-    RegenHP = Battle::HP(1);
-    shootingRate = 1 / Battle::ATK(2);
-    attackRange = Battle::ATK(1) * rangeUnit;
-    ShieldHP = ShieldHPMax = Battle::HP(7);
+    attack = Battle::ATK(AtkItem::ATK);
+    RegenHP = Battle::HP(HpItem::REGEN);
+    shootingRate = 1 / Battle::ATK(AtkItem::ATK_SPEED);
+    attackRange = Battle::ATK(AtkItem::ATK_RANGE) * rangeUnit;
+    ShieldHP = ShieldHPMax = Battle::HP(HpItem::SHIELD);
     PlayShield(ShieldHP > 0);
 }
 
 void TurretController::UpdateAttack() {
-    attack = Battle::ATK(0);
-    shootingRate = 1 / Battle::ATK(2);
+    attack = Battle::ATK(AtkItem::ATK);
+    shootingRate = 1 / Battle::ATK(AtkItem::ATK_SPEED);
 }
 
 void TurretController::UpdateHP() {
-    HPMax = static_cast<float>(Common::RoundHalfEven(Battle::HP(0)));
+    HPMax = static_cast<float>(Common::RoundHalfEven(Battle::HP(HpItem::HP)));
     Battle::get().screens->UpdateTurretHPSlider(HP, HPMax);
 }
 
 void TurretController::UpdateShieldHP() {
-    ShieldHP = ShieldHPMax = Battle::HP(7);
+    ShieldHP = ShieldHPMax = Battle::HP(HpItem::SHIELD);
     if (ShieldHP <= 0)
         PlayShield(false);
     else if (shieldFx && !shieldFx->isPlaying())
@@ -84,18 +84,18 @@ void TurretController::UpdateShieldHP() {
 }
 
 void TurretController::UpdateAttackRange() {
-    attackRange = Battle::ATK(1) * rangeUnit;
-    const float s = Battle::ATK(1) * rangeMarkerUnit;
+    attackRange = Battle::ATK(AtkItem::ATK_RANGE) * rangeUnit;
+    const float s = Battle::ATK(AtkItem::ATK_RANGE) * rangeMarkerUnit;
     if (attackRangeSpr) attackRangeSpr->setLocalScale({s, s, s});
 }
 
 void TurretController::UpdateRegenHP() {
-    RegenHP = Battle::HP(1);
+    RegenHP = Battle::HP(HpItem::REGEN);
     Regenerate(HP, HPMax, regenTimer, RegenHP, time().deltaTime);
 }
 
 void TurretController::UpdateRegenShield() {
-    RegenShield = Battle::HP(8);
+    RegenShield = Battle::HP(HpItem::SHIELD_CD);
     Regenerate(ShieldHP, ShieldHPMax, regenShieldTimer, RegenShield * shieldRegenShare, time().deltaTime);
 }
 
@@ -180,15 +180,15 @@ bool TurretController::IsFindEnemy() {
 
 void TurretController::Fire() {
     nextFire = time().time + shootingRate;
-    if (Common::IsRate(Battle::ATK(5), Battle::random())) {
+    if (Common::IsRate(Battle::ATK(AtkItem::MULTI_SHOT_CHANCE), Battle::random())) {
         MultiFire();
         return;
     }
-    if (Common::IsRate(Battle::ATK(7), Battle::random())) {
+    if (Common::IsRate(Battle::ATK(AtkItem::CRIT_CHANCE), Battle::random())) {
         Crit();
     } else {
         NormalShot();
-        if (Common::IsRate(Battle::ATK(3), Battle::random())) SecondFire();
+        if (Common::IsRate(Battle::ATK(AtkItem::DOUBLE_SHOT_CHANCE), Battle::random())) SecondFire();
     }
     Battle::get().sounds->Play(BattleSounds::SFX::TURRET_SHOT);
 }
@@ -199,11 +199,13 @@ void TurretController::NormalShot() {
 }
 
 void TurretController::Crit() {
-    Launch(currentTarget->entity().position(), attack * (Battle::ATK(8) + 1), critShotSpeed, true);
+    Launch(currentTarget->entity().position(), attack * (Battle::ATK(AtkItem::CRIT_PER) + 1), critShotSpeed,
+           true);
 }
 
 void TurretController::MultiFire() {
-    const size_t n = static_cast<size_t>(std::max(0, Common::RoundHalfEven(Battle::ATK(6))));
+    const size_t n =
+        static_cast<size_t>(std::max(0, Common::RoundHalfEven(Battle::ATK(AtkItem::MULTI_SHOT_TARGET))));
     scene().physics().overlapCircle(entity().position(), attackRange, enemyMask, found_);
     for (size_t i = 0; i < found_.size() && i < n; ++i) {
         const lt::Entity& enemy = found_[i]->entity();
@@ -219,12 +221,13 @@ void TurretController::SecondFire() {
 lt::Routine TurretController::SecondFireIE() {
     co_await wait(secondShotDelay);
     if (currentTarget && !currentTarget->entity().destroyed())
-        Launch(currentTarget->entity().position(), attack * Battle::ATK(4), shotSpeed, false);
+        Launch(currentTarget->entity().position(), attack * Battle::ATK(AtkItem::DOUBLE_SHOT_PER), shotSpeed,
+               false);
 }
 
 float TurretController::CloseRangeDamage(const lt::Entity& enemy) const {
     if (entity().position().planarDistance(enemy.position()) <= closeRange)
-        return attack * (Battle::ATK(12) + 1);
+        return attack * (Battle::ATK(AtkItem::RANGER_BONUS) + 1);
     return attack;
 }
 

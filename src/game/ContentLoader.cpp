@@ -2,26 +2,18 @@
 
 #include "game/ContentError.h"
 #include "game/ContentJson.h"
+#include "game/UpgradeItemIndex.h"
 
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <set>
+#include <span>
+#include <string_view>
 
 namespace {
 using nlohmann::json;
-
-// The battle reads items up to these indexes, so fewer records would leave it without a value.
-constexpr size_t kAtkItemsRead = 19;
-constexpr size_t kHpItemsRead = 9;
-constexpr size_t kCoinItemsRead = 4;
-constexpr size_t kSatelliteItemsRead = 3;
-// Rates the battle divides by, so they must stay above 0 at every level.
-constexpr size_t kAtkSpeedItem = 2;
-constexpr size_t kSatelliteRecoveryItem = 2;
-// The turret's range, which a ranged enemy must stay inside to be shot at all.
-constexpr size_t kAtkRangeItem = 1;
 
 // Where a value sits, for the message of a rule it breaks.
 struct Where {
@@ -195,14 +187,22 @@ UpgradeItemData ReadUpgradeItem(const json& object, const Where& where) {
     return item;
 }
 
-std::vector<UpgradeItemData> ReadItems(const json& root, const Where& where, const char* category,
-                                       size_t needed) {
+// The battle reads the named items by position, so each must stand where its name says;
+// items after them are bought and shown but read by nothing.
+template <class Item>
+std::vector<UpgradeItemData> ReadItems(const json& root, const Where& where, const char* category) {
+    const std::span<const std::string_view> names = UpgradeItemNames<Item>();
     const json& list = ReadArray(root, where, category);
-    Require(list.size() >= needed, where, category,
-            "needs at least " + std::to_string(needed) + " items, the battle reads them all");
+    Require(list.size() >= names.size(), where, category,
+            "needs at least " + std::to_string(names.size()) + " items, the battle reads them all");
     std::vector<UpgradeItemData> items;
-    for (size_t i = 0; i < list.size(); ++i)
-        items.push_back(ReadUpgradeItem(list[i], where.Item(category, i)));
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Where item = where.Item(category, i);
+        items.push_back(ReadUpgradeItem(list[i], item));
+        if (i < names.size())
+            Require(items.back().nameID == names[i], item, "nameID",
+                    items.back().nameID + " stands where the battle reads " + std::string(names[i]));
+    }
     return items;
 }
 
@@ -216,12 +216,15 @@ void CheckRateItem(const UpgradeItemData& item, const Where& where) {
 TurretConfig ReadTurretConfig(const json& root, const Where& where) {
     CheckFields(root, where, {"ATK", "HP", "COIN", "SATELLITE"});
     TurretConfig config;
-    config.ATK = ReadItems(root, where, "ATK", kAtkItemsRead);
-    config.HP = ReadItems(root, where, "HP", kHpItemsRead);
-    config.COIN = ReadItems(root, where, "COIN", kCoinItemsRead);
-    config.SATELLITE = ReadItems(root, where, "SATELLITE", kSatelliteItemsRead);
-    CheckRateItem(config.ATK[kAtkSpeedItem], where.Item("ATK", kAtkSpeedItem));
-    CheckRateItem(config.SATELLITE[kSatelliteRecoveryItem], where.Item("SATELLITE", kSatelliteRecoveryItem));
+    config.ATK = ReadItems<AtkItem>(root, where, "ATK");
+    config.HP = ReadItems<HpItem>(root, where, "HP");
+    config.COIN = ReadItems<CoinItem>(root, where, "COIN");
+    config.SATELLITE = ReadItems<SatelliteItem>(root, where, "SATELLITE");
+    // Rates the battle divides by, so they must stay above 0 at every level.
+    const size_t atkSpeed = IndexOf(AtkItem::ATK_SPEED);
+    const size_t satelliteRecovery = IndexOf(SatelliteItem::SATELLITE_STUN_TIME);
+    CheckRateItem(config.ATK[atkSpeed], where.Item("ATK", atkSpeed));
+    CheckRateItem(config.SATELLITE[satelliteRecovery], where.Item("SATELLITE", satelliteRecovery));
     std::set<std::string> names;
     const std::pair<const char*, const std::vector<UpgradeItemData>*> categories[] = {
         {"ATK", &config.ATK}, {"HP", &config.HP}, {"COIN", &config.COIN}, {"SATELLITE", &config.SATELLITE}};
@@ -315,7 +318,8 @@ std::vector<EnemyTemplateData> ReadTemplates(const json& root, const Where& wher
     std::set<std::string> names;
     for (size_t i = 0; i < list.size(); ++i) {
         const Where item = where.Item("templates", i);
-        templates.push_back(ReadTemplate(list[i], item, enemies, turret.ATK[kAtkRangeItem].startValue));
+        templates.push_back(
+            ReadTemplate(list[i], item, enemies, turret.ATK[IndexOf(AtkItem::ATK_RANGE)].startValue));
         Require(names.insert(templates.back().name).second, item, "name",
                 "is already the name of another template");
     }

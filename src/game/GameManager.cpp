@@ -8,6 +8,7 @@
 #include "game/LanguageChoice.h"
 #include "game/SafeInt.h"
 #include "game/TurretControl.h"
+#include "game/UpgradeItemIndex.h"
 #include "game/WaveControl.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
@@ -145,7 +146,8 @@ void GameManager::InitGame() {
     currentState = GAME_STATE::PLAYING;
     RemoveAllEnemies();
     turretController->InitTurret();
-    fireBallManager->ShowFireBall(RoundedValue(dataManager->turretSatelliteUpgradeData, 0));
+    fireBallManager->ShowFireBall(
+        RoundedValue(dataManager->turretSatelliteUpgradeData, IndexOf(SatelliteItem::SATELLITE_COUNT)));
     enemyGenerator->InitLevel();
     uiManager->InitGameView();
     uiManager->IniteMainBoard();
@@ -393,10 +395,15 @@ void GameManager::CalBonusReward() {
     const std::vector<UpgradeItemModel>& resources = dataManager->turretCoinUpgradeData;
     const int64_t wavesReached = int64_t{enemyGenerator->CurrentWave()} + 1;
     const int32_t kills = currentKilledEnemy;
-    gemsInGame = SafeInt::Add(gemsInGame, SafeInt::Mul(kills / killsPerGemStep, RoundedValue(resources, 1)));
-    const int32_t waveGold = SafeInt::Mul(wavesReached, RoundedValue(resources, 0));
-    const int32_t killGold = SafeInt::Mul(kills / killsPerGoldStep, RoundedValue(resources, 2));
-    const int32_t bossGold = SafeInt::Mul(currentKilledBoss, RoundedValue(resources, 3));
+    gemsInGame =
+        SafeInt::Add(gemsInGame, SafeInt::Mul(kills / killsPerGemStep,
+                                              RoundedValue(resources, IndexOf(CoinItem::COIN_PER_50_KILL))));
+    const int32_t waveGold =
+        SafeInt::Mul(wavesReached, RoundedValue(resources, IndexOf(CoinItem::GOLD_PER_WAVE)));
+    const int32_t killGold =
+        SafeInt::Mul(kills / killsPerGoldStep, RoundedValue(resources, IndexOf(CoinItem::GOLD_PER_100_KILL)));
+    const int32_t bossGold =
+        SafeInt::Mul(currentKilledBoss, RoundedValue(resources, IndexOf(CoinItem::BOSS_GOLD)));
     goldInGame = SafeInt::Add(goldInGame, SafeInt::Add(SafeInt::Add(waveGold, killGold), bossGold));
 }
 

@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "game/ItemLock.h"
 #include "game/TextId.h"
+#include "game/UpgradeItemIndex.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Preferences.h"
@@ -48,9 +49,6 @@ using TYPE = UpgradeItemModel::TYPE;
 
 // The tabs in the order their panels are switched.
 constexpr TYPE tabOrder[] = {TYPE::ATK, TYPE::HP, TYPE::COIN, TYPE::SATELLITE};
-
-// The attack speed shown in the stats bar is attack item 2, shots per second.
-constexpr size_t attackSpeedItem = 2;
 
 size_t IndexOf(TYPE type) {
     return static_cast<size_t>(type);
@@ -194,6 +192,7 @@ void FactoryView::UpdateTextInBar() {
         SetText(hpValueTxt, FormatNumber(turret->HPMax));
     }
     const std::vector<UpgradeItemModel>& attack = game.dataManager->turretAttackUpgradeData;
+    const size_t attackSpeedItem = IndexOf(AtkItem::ATK_SPEED);
     if (attackSpeedItem < attack.size())
         SetText(attackSpeedValueTxt, FormatNumber(static_cast<float>(attack[attackSpeedItem].currentValue)));
 }

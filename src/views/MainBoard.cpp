@@ -3,6 +3,7 @@
 #include "battle/TurretController.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
+#include "game/UpgradeItemIndex.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiButton.h"
@@ -25,9 +26,6 @@ namespace {
 constexpr UpgradeItemModel::TYPE tabOrder[] = {UpgradeItemModel::TYPE::ATK, UpgradeItemModel::TYPE::HP,
                                                UpgradeItemModel::TYPE::COIN,
                                                UpgradeItemModel::TYPE::SATELLITE};
-
-// The attack speed shown in the stats bars is attack item 2, shots per second.
-constexpr size_t attackSpeedItem = 2;
 
 // A container's layout lives in its list; returning to the top is scrolling back to row 0.
 void ReturnToTop(lt::Entity& container) {
@@ -105,6 +103,8 @@ void MainBoard::UpdateTextInBar() {
         hpValueTxt->text = FormatNumber(turret->HPMax);
     }
     const std::vector<UpgradeItemModel>& attack = game.dataManager->turretAttackUpgradeData;
+    // The attack speed shown is the item itself, shots per second.
+    const size_t attackSpeedItem = IndexOf(AtkItem::ATK_SPEED);
     if (attackSpeedItem < attack.size())
         attackSpeedValueTxt->text = FormatNumber(static_cast<float>(attack[attackSpeedItem].currentValue));
 }

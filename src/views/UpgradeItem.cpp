@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "game/GameScreens.h"
 #include "game/SafeInt.h"
+#include "game/UpgradeItemIndex.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleEffect.h"
@@ -159,8 +160,9 @@ void UpgradeItem::ApplyCoinPurchase(UpgradeItemModel& m) {
     case UpgradeItemModel::TYPE::SATELLITE: {
         // Every allies row re-counts the fireballs, whichever item it raised.
         const std::vector<UpgradeItemModel>& satellites = game.dataManager->turretSatelliteUpgradeData;
-        if (!satellites.empty())
-            game.fireBallManager->ShowFireBall(Common::RoundHalfEven(satellites[0].currentValue));
+        const size_t count = IndexOf(SatelliteItem::SATELLITE_COUNT);
+        if (count < satellites.size())
+            game.fireBallManager->ShowFireBall(Common::RoundHalfEven(satellites[count].currentValue));
         break;
     }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ContentLoader.h"
-#include "support/UpgradeNames.h"
+#include "game/UpgradeItemIndex.h"
 
 #include <string>
 #include <vector>
@@ -10,10 +10,11 @@
 // values they look at), three enemy kinds, and one short world.
 namespace battle_test {
 
-inline std::vector<UpgradeItemData> Items(const std::vector<std::string>& names,
-                                          const std::vector<std::pair<std::string, double>>& starts) {
+// One item per named position of the category, in order.
+template <class Item>
+std::vector<UpgradeItemData> Items(const std::vector<std::pair<std::string, double>>& starts) {
     std::vector<UpgradeItemData> items;
-    for (const std::string& name : names) {
+    for (const std::string_view name : UpgradeItemNames<Item>()) {
         UpgradeItemData item;
         item.nameID = name;
         item.levelUpBase = 1;
@@ -59,11 +60,11 @@ inline Turn TurnOf(std::vector<std::string> units, float interval, float delay) 
 
 inline ContentLoader::Content MakeContent() {
     ContentLoader::Content c;
-    c.turretConfig.ATK = Items(atkNames, {{"ATK", 10}, {"ATK_RANGE", 50}, {"ATK_SPEED", 1}});
-    c.turretConfig.HP = Items(hpNames, {{"HP", 100}});
-    c.turretConfig.COIN = Items(coinNames, {});
-    c.turretConfig.SATELLITE = Items(
-        satelliteNames, {{"SATELLITE_COUNT", 0}, {"SATELLITE_DAMAGE", 500}, {"SATELLITE_STUN_TIME", 1}});
+    c.turretConfig.ATK = Items<AtkItem>({{"ATK", 10}, {"ATK_RANGE", 50}, {"ATK_SPEED", 1}});
+    c.turretConfig.HP = Items<HpItem>({{"HP", 100}});
+    c.turretConfig.COIN = Items<CoinItem>({});
+    c.turretConfig.SATELLITE =
+        Items<SatelliteItem>({{"SATELLITE_COUNT", 0}, {"SATELLITE_DAMAGE", 500}, {"SATELLITE_STUN_TIME", 1}});
     c.turretLockConfig.ATK = {{{"ATK", "ATK_RANGE", "ATK_SPEED"}, 0}, {{"CRIT_CHANCE", "CRIT_PER"}, 400}};
     c.turretLockConfig.DEFENSE = {{{"HP", "REGEN"}, 0}};
     c.turretLockConfig.RESOURCE = {{{"GOLD_PER_WAVE"}, 0}};

@@ -2,7 +2,7 @@
 
 #include "game/Common.h"
 #include "game/ContentError.h"
-#include "support/UpgradeNames.h"
+#include "game/UpgradeItemIndex.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +29,11 @@ std::vector<std::string> Names(const std::vector<UpgradeItemData>& items) {
     return names;
 }
 
+template <class Item> std::vector<std::string> NamedPositions() {
+    const std::span<const std::string_view> names = UpgradeItemNames<Item>();
+    return {names.begin(), names.end()};
+}
+
 std::set<std::string> NamesInSets(const std::vector<ItemLock>& sets) {
     std::set<std::string> names;
     for (const ItemLock& set : sets)
@@ -48,10 +53,10 @@ TEST(ContentLoaderTest, ShippedContentLoads) {
 
 TEST(ContentLoaderTest, ShippedItemsStandAtTheIndexesTheBattleReads) {
     const ContentLoader::Content content = LoadShipped();
-    EXPECT_EQ(Names(content.turretConfig.ATK), battle_test::atkNames);
-    EXPECT_EQ(Names(content.turretConfig.HP), battle_test::hpNames);
-    EXPECT_EQ(Names(content.turretConfig.COIN), battle_test::coinNames);
-    EXPECT_EQ(Names(content.turretConfig.SATELLITE), battle_test::satelliteNames);
+    EXPECT_EQ(Names(content.turretConfig.ATK), NamedPositions<AtkItem>());
+    EXPECT_EQ(Names(content.turretConfig.HP), NamedPositions<HpItem>());
+    EXPECT_EQ(Names(content.turretConfig.COIN), NamedPositions<CoinItem>());
+    EXPECT_EQ(Names(content.turretConfig.SATELLITE), NamedPositions<SatelliteItem>());
 }
 
 TEST(ContentLoaderTest, ShippedSetsSellOnlyUpgradesThatAct) {
@@ -262,6 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"satellite_recovery_zero", "turret.json", "TurretConfig.SATELLITE[2]", "startValue"},
         BrokenCase{"satellite_recovery_falling", "turret.json", "TurretConfig.SATELLITE[2]", "levelUpBase"},
         BrokenCase{"duplicate_name", "turret.json", "TurretConfig.HP[3]", "nameID"},
+        BrokenCase{"attack_speed_swapped", "turret.json", "TurretConfig.ATK[2]", "nameID"},
+        BrokenCase{"resource_items_swapped", "turret.json", "TurretConfig.COIN[0]", "nameID"},
         BrokenCase{"too_few_attack_items", "turret.json", "TurretConfig", "ATK"},
         BrokenCase{"price_not_whole", "turret.json", "TurretConfig.ATK[0]", "lvlupStartGold"},
         BrokenCase{"price_negative", "turret.json", "TurretConfig.COIN[1]", "lvlupBaseCoinPrice"},
@@ -295,6 +302,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"lock_price_not_rising", "turret_lock.json", "TurretLockConfig.ATK[2]", "unlockPrice"},
         BrokenCase{"lock_item_of_other_category", "turret_lock.json", "TurretLockConfig.ALLIES[1]",
                    "attSet[0]"}));
+
+// Swapped items load as valid numbers, so only their names can show the swap.
+TEST(ContentLoaderTest, SwappedItemsNameWhatStandsWhereAndWhatBelongsThere) {
+    BrokenContent content;
+    content.Patch(kFixtures / "broken" / "attack_speed_swapped.json");
+    const std::string message = content.Error().what();
+    EXPECT_NE(message.find("RANGER_BONUS"), std::string::npos) << message;
+    EXPECT_NE(message.find("ATK_SPEED"), std::string::npos) << message;
+}
 
 TEST(ContentLoaderTest, MalformedJsonNamesTheFile) {
     BrokenContent content;

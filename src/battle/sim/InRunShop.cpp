@@ -83,7 +83,8 @@ bool InRunShop::Buy(UpgradeItemModel& item) {
     case UpgradeItemModel::TYPE::COIN:
         break;
     case UpgradeItemModel::TYPE::SATELLITE:
-        battle_.fireballs->ShowFireBall(Common::RoundHalfEven(Battle::SATELLITE(0)));
+        battle_.fireballs->ShowFireBall(
+            Common::RoundHalfEven(Battle::SATELLITE(SatelliteItem::SATELLITE_COUNT)));
         break;
     }
     return true;
