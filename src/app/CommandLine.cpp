@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ContactSheet.h"
+
 #include "app/GameLauncher.h"
 #include "app/LaunchOptions.h"
 #include "app/PlayCommand.h"
@@ -139,6 +141,23 @@ void addSim(CLI::App& app, std::function<int()>& run) {
     });
 }
 
+void addContactSheet(CLI::App& app, std::function<int()>& run) {
+    auto* sheet =
+        app.add_subcommand("contact-sheet", "Write a PNG of every screen and popup in one language");
+    auto options = std::make_shared<ContactSheet::Options>();
+    auto folder = std::make_shared<std::string>();
+    sheet->add_option("--lang", options->language, "The system language to report, such as German or ja")
+        ->capture_default_str();
+    sheet->add_option("--out", *folder, "Folder for the pictures")->required();
+    sheet->add_option("--width", options->windowWidth, "Window width in screen coordinates")
+        ->capture_default_str();
+    sheet->add_option("--height", options->windowHeight, "Window height in screen coordinates")
+        ->capture_default_str();
+    sheet->callback([&run, options, folder] {
+        run = [=] { return ContactSheet::RunCommand(LT_ASSETS_DIR, *options, *folder); };
+    });
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -153,6 +172,7 @@ int RunCommandLine(int argc, char** argv) {
     addJsonParse(app, run);
     addPlay(app, launch, run);
     addSim(app, run);
+    addContactSheet(app, run);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -16,7 +16,8 @@ class OffscreenCamera {
 public:
     // Null, with the reason in error, when SDL cannot start even offscreen.
     static std::unique_ptr<OffscreenCamera> open(const std::filesystem::path& assetsFolder,
-                                                 std::string& error);
+                                                 std::string& error,
+                                                 const lt::SdlWindow::Options& window = {});
 
     bool capture(const lt::Scene& scene, const std::filesystem::path& file, std::string& error);
 

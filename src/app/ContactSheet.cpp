@@ -1,0 +1,196 @@
+#include "app/ContactSheet.h"
+
+#include "app/ContactSheetStage.h"
+#include "app/OffscreenCamera.h"
+#include "app/SystemLanguageChoice.h"
+#include "battle/Battle.h"
+#include "battle/EnemyGenerator.h"
+#include "game/ContentError.h"
+#include "platform/core/Log.h"
+#include "platform/services/Preferences.h"
+
+#include <system_error>
+
+namespace {
+
+constexpr int badContent = 2;
+constexpr int noPicture = 1;
+
+void WithGoldAndGems(ContactSheetStage& stage, int gold, int gems) {
+    stage.prefs().setInt("Gold", gold);
+    stage.prefs().setInt("Gem", gems);
+}
+
+void UnlockEverySet(ContactSheetStage& stage) {
+    const TurretLockConfig& sets = stage.content().config.turretLockConfig;
+    stage.prefs().setInt("TurretUnlockAtkLevel", static_cast<int>(sets.ATK.size()) - 1);
+    stage.prefs().setInt("TurretUnlockHpLevel", static_cast<int>(sets.DEFENSE.size()) - 1);
+    stage.prefs().setInt("TurretUnlockResourceLevel", static_cast<int>(sets.RESOURCE.size()) - 1);
+    stage.prefs().setInt("TurretUnlockAlliesLevel", static_cast<int>(sets.ALLIES.size()) - 1);
+}
+
+void Unseen(ContactSheetStage& stage, const char* tutorialStep) {
+    stage.prefs().setInt(tutorialStep, 0);
+}
+
+// Dies in the given wave with no revive left, which opens the results.
+void ResultsAtWave(ContactSheetStage& stage, int wave) {
+    stage.prefs().setInt("FirstData", 1);
+    stage.prefs().setInt("RemainRetrive", 0);
+    stage.Battle(8);
+    if (EnemyGenerator* generator = stage.session().battle().generator.get()) generator->currentWave = wave;
+    stage.KillTurret();
+}
+
+void OpenTab(ContactSheetStage& stage, const char* tab, const char* innerTab = nullptr) {
+    stage.Seconds(0.5f);
+    stage.Tap(tab);
+    stage.Seconds(0.3f);
+    if (innerTab) stage.Tap(innerTab);
+    stage.Seconds(0.3f);
+}
+
+void Factory(ContactSheetStage& stage, const char* tab) {
+    WithGoldAndGems(stage, 2500, 0);
+    OpenTab(stage, "BottomHomeTab.ChooseFactory", tab);
+}
+
+void BoardTab(ContactSheetStage& stage, const char* tab) {
+    stage.Battle(12);
+    if (tab) stage.Tap(tab);
+    stage.Seconds(0.5f);
+}
+
+void Then(ContactSheetStage& stage, const char* operation, float seconds) {
+    stage.Tap(operation);
+    stage.Seconds(seconds);
+}
+
+} // namespace
+
+std::vector<ContactSheet::Shot> ContactSheet::Shots() {
+    using Stage = ContactSheetStage;
+    return {
+        {"01-tutorial-1-first-start", "TutView",
+         [](Stage& s) {
+             Unseen(s, "Tut1");
+             s.Seconds(1);
+         }},
+        {"02-home", "HomeView", [](Stage& s) { s.Seconds(1); }},
+        {"03-home-logo-popup", "TWUpView",
+         [](Stage& s) {
+             s.Seconds(0.5f);
+             Then(s, "HomeView.ShowTWUpView", 0.5f);
+         }},
+        {"04-factory-attack", "FactoryView", [](Stage& s) { Factory(s, nullptr); }},
+        {"05-factory-defence", "FactoryView", [](Stage& s) { Factory(s, "FactoryView.ClickDefenseTab"); }},
+        {"06-factory-resource", "FactoryView", [](Stage& s) { Factory(s, "FactoryView.ClickResourceTab"); }},
+        {"07-factory-allies", "FactoryView", [](Stage& s) { Factory(s, "FactoryView.ClickAlliesTab"); }},
+        {"08-factory-every-set-unlocked", "FactoryView",
+         [](Stage& s) {
+             UnlockEverySet(s);
+             Factory(s, "FactoryView.ClickDefenseTab");
+         }},
+        {"09-factory-lack-of-gold-notice", "NotifyView",
+         [](Stage& s) {
+             OpenTab(s, "BottomHomeTab.ChooseFactory");
+             Then(s, "FactoryView.UnlockAtk", 0.3f);
+         }},
+        {"10-tutorial-4-factory", "TutView",
+         [](Stage& s) {
+             Unseen(s, "Tut4");
+             Factory(s, nullptr);
+         }},
+        {"11-store", "StoreView", [](Stage& s) { OpenTab(s, "BottomHomeTab.ChooseStore"); }},
+        {"12-store-chest-reward", "RewardView",
+         [](Stage& s) {
+             WithGoldAndGems(s, 0, 40);
+             OpenTab(s, "BottomHomeTab.ChooseStore");
+             Then(s, "StoreView.OpenChest", 0.5f);
+         }},
+        {"13-store-lack-of-gems-notice", "NotifyView",
+         [](Stage& s) {
+             OpenTab(s, "BottomHomeTab.ChooseStore");
+             Then(s, "StoreView.OpenChest", 0.3f);
+         }},
+        {"14-store-rewarded-ad", "StoreView",
+         [](Stage& s) {
+             OpenTab(s, "BottomHomeTab.ChooseStore");
+             Then(s, "StoreView.GetFreeGems", 1.5f);
+         }},
+        {"15-battle-attack", "GameView", [](Stage& s) { BoardTab(s, nullptr); }},
+        {"16-battle-defence", "GameView", [](Stage& s) { BoardTab(s, "MainBoard.ClickDefenseTab"); }},
+        {"17-battle-resource", "GameView", [](Stage& s) { BoardTab(s, "MainBoard.ClickResourceTab"); }},
+        {"18-battle-allies", "GameView", [](Stage& s) { BoardTab(s, "MainBoard.ClickAlliesTab"); }},
+        {"19-tutorial-2-first-run", "TutView",
+         [](Stage& s) {
+             Unseen(s, "Tut2");
+             s.Battle(2.5f);
+         }},
+        {"20-battle-settings", "SettingView",
+         [](Stage& s) {
+             s.Battle(4);
+             Then(s, "GameView.ShowSetting", 0.5f);
+         }},
+        {"21-revive-offer", "RetriveView",
+         [](Stage& s) {
+             s.Battle(8);
+             s.KillTurret();
+         }},
+        {"22-revive-lack-of-gems-notice", "NotifyView",
+         [](Stage& s) {
+             s.Battle(8);
+             s.KillTurret();
+             Then(s, "RetriveView.RetriveByGems", 0.3f);
+         }},
+        {"23-results-wave-9", "ResultView", [](Stage& s) { ResultsAtWave(s, 9); }},
+        {"24-results-world-won", "ResultView", [](Stage& s) { ResultsAtWave(s, 20); }},
+        {"25-tutorial-3-back-home", "TutView",
+         [](Stage& s) {
+             Unseen(s, "Tut3");
+             ResultsAtWave(s, 3);
+             Then(s, "ResultView.Claim", 1);
+         }},
+    };
+}
+
+bool ContactSheet::Write(const std::filesystem::path& folder) const {
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::string error;
+    lt::SdlWindow::Options window;
+    window.width = options_.windowWidth;
+    window.height = options_.windowHeight;
+    auto camera = OffscreenCamera::open(content_.assetsFolder, error, window);
+    if (!camera) {
+        lt::Log::error("the contact sheet needs SDL's offscreen driver: " + error);
+        return false;
+    }
+    const lt::SystemLanguage language = ChooseSystemLanguage(options_.language);
+    bool written = true;
+    for (const Shot& shot : Shots()) {
+        ContactSheetStage stage(content_, language);
+        shot.play(stage);
+        const std::filesystem::path file = folder / (shot.name + ".png");
+        if (!stage.Shows(shot.shows)) {
+            lt::Log::error("contact sheet: " + shot.name + " did not get to " + shot.shows);
+            written = false;
+        }
+        if (!camera->capture(stage.session().scene(), file, error)) {
+            lt::Log::error("contact sheet: " + file.string() + ": " + error);
+            written = false;
+        }
+    }
+    return written;
+}
+
+int ContactSheet::RunCommand(const std::string& assetsFolder, const Options& options,
+                             const std::string& folder) {
+    try {
+        const GameContent content = GameContent::Load(assetsFolder);
+        return ContactSheet(content, options).Write(folder) ? 0 : noPicture;
+    } catch (const ContentError& e) {
+        lt::Log::error(e.what());
+        return badContent;
+    }
+}

@@ -1,0 +1,72 @@
+#include "app/ContactSheetStage.h"
+
+#include "battle/Battle.h"
+#include "battle/TurretController.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UiButton.h"
+#include "views/BaseView.h"
+#include "views/UIManager.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+constexpr float deathScreenWait = 1.5f; // the death's one second, and the fade-in after it
+
+} // namespace
+
+lt::HeadlessPlatform::Options ContactSheetStage::PlatformOptions(const GameContent& content,
+                                                                 lt::SystemLanguage language) {
+    lt::HeadlessPlatform::Options options;
+    options.seed = 7; // the same pictures on every run
+    options.systemLanguage = language;
+    options.assetsFolder = content.assetsFolder;
+    return options;
+}
+
+ContactSheetStage::ContactSheetStage(const GameContent& content, lt::SystemLanguage language)
+    : content_(content), platform_(PlatformOptions(content, language)) {
+    for (const char* step : {"Tut1", "Tut2", "Tut3", "Tut4"})
+        platform_.prefs().setInt(step, 1);
+    session_ = std::make_unique<GameSession>(content, platform_.services(), GameSession::Options{});
+    router_ = std::make_unique<lt::UiPointerRouter>(session_->scene());
+}
+
+void ContactSheetStage::Frames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        platform_.input().beginFrame();
+        session_->scene().step();
+    }
+}
+
+void ContactSheetStage::Seconds(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds * framesPerSecond)));
+}
+
+void ContactSheetStage::Tap(const std::string& operation) {
+    lt::UiButton* button = session_->ui().findControl(operation);
+    if (!button || !router_->tap(button->entity()))
+        lt::Log::info("contact sheet: " + operation + " took no tap");
+    Frames(1);
+}
+
+void ContactSheetStage::Battle(float seconds) {
+    Seconds(0.5f);
+    Tap("HomeView.GoBattle");
+    Seconds(seconds);
+}
+
+bool ContactSheetStage::Shows(std::string_view view) const {
+    for (const UIManager::ViewEntry& entry : session_->ui().views())
+        if (entry.view->ViewName() == view) return entry.view->isShow;
+    return false;
+}
+
+void ContactSheetStage::KillTurret() {
+    if (TurretController* turret = session_->battle().turret.get()) {
+        turret->ShieldHP = 0;
+        turret->Damage(turret->HP + 1);
+    }
+    Seconds(deathScreenWait);
+}
