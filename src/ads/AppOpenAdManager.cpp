@@ -1,7 +1,7 @@
 #include "ads/AppOpenAdManager.h"
 
-#include "platform/core/GameTime.h"
 #include "platform/core/Log.h"
+#include "platform/services/UtcClock.h"
 
 #include <string>
 
@@ -14,9 +14,9 @@ AppOpenAdManager& AppOpenAdManager::Instance() {
     return one;
 }
 
-void AppOpenAdManager::Bind(PrimaryAdSdk& network, const lt::GameTime& gameClock, std::string unitId) {
+void AppOpenAdManager::Bind(PrimaryAdSdk& network, const lt::UtcClock& utcClock, std::string unitId) {
     ads = &network;
-    clock = &gameClock;
+    clock = &utcClock;
     AD_UNIT_ID = std::move(unitId);
     ad = 0;
     loading_ = 0;
@@ -85,5 +85,5 @@ void AppOpenAdManager::DropAd() {
 }
 
 double AppOpenAdManager::Now() const {
-    return clock->unscaledTime;
+    return clock->nowSeconds();
 }

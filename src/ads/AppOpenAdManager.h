@@ -5,7 +5,7 @@
 #include <string>
 
 namespace lt {
-struct GameTime;
+class UtcClock;
 }
 
 // The app-open ad: one loaded ad kept for at most four hours, shown on request when none is on
@@ -18,18 +18,18 @@ public:
     std::string AD_UNIT_ID; // setting
     PrimaryAdSdk::AdId ad = 0;
     bool isShowingAd = false;
-    double loadTime = 0; // clock reading, in seconds, when `ad` was loaded
+    double loadTime = 0; // UTC time, in seconds, when `ad` was loaded
 
-    // Content data: the network, and the clock the window counts on. The clock is the frames'
-    // real time (the game clock without its speed-ups), so a faster game does not age the ad.
+    // Content data: the network, and the clock the window counts on. The network's window is
+    // wall-clock time, so hours spent with the game closed or paused age the ad too.
     PrimaryAdSdk* ads = nullptr;
-    const lt::GameTime* clock = nullptr;
+    const lt::UtcClock* clock = nullptr;
 
     // The one manager, created on first use.
     static AppOpenAdManager& Instance();
 
     // Sets the content data and forgets any ad of a network bound before.
-    void Bind(PrimaryAdSdk& network, const lt::GameTime& gameClock, std::string unitId);
+    void Bind(PrimaryAdSdk& network, const lt::UtcClock& utcClock, std::string unitId);
 
     bool IsAdAvailable() const;
     void LoadAd();

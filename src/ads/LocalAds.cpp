@@ -7,6 +7,7 @@
 #include "ads/LocalPrimaryAds.h"
 #include "ads/LocalSecondaryAds.h"
 #include "platform/core/Scene.h"
+#include "platform/services/UtcClock.h"
 
 namespace {
 // The networks come first on the entity, so what they answer in a frame reaches the
@@ -37,7 +38,7 @@ LocalAds LocalAds::Create(lt::Scene& scene, const AdsSettings& settings, RewardR
 
     // A second copy removes itself; the app-open ads stay with the network that stays.
     if (AdsControl::instance == &adsControl)
-        AppOpenAdManager::Instance().Bind(primary, scene.time(), settings.appOpenUnitId);
+        AppOpenAdManager::Instance().Bind(primary, lt::UtcClock::system(), settings.appOpenUnitId);
 
     return LocalAds{entity, primary, secondary, analyticsNetwork, adsControl, analytics};
 }

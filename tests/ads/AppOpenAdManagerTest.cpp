@@ -3,26 +3,35 @@
 #include "ads/LocalPrimaryAds.h"
 #include "platform/core/GameTime.h"
 #include "platform/services/LogCapture.h"
+#include "platform/services/UtcClock.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <iomanip>
 
 namespace {
 
 constexpr double kHour = 3600.0;
-constexpr double kLoadedAt = 100.0;
+constexpr double kLoadedAt = 1.8e9; // an afternoon in 2027, UTC
+
+// A UTC clock that stands where the test puts it.
+class SetUtcClock : public lt::UtcClock {
+public:
+    double now = 0;
+    double nowSeconds() const override { return now; }
+};
 
 class AppOpenAdManagerTest : public testing::Test {
 protected:
-    void SetUp() override { manager.Bind(network, clock, "app-open-unit"); }
+    void SetUp() override { manager.Bind(network, utc, "app-open-unit"); }
 
     // The network answers what is due now.
     void answer() { network.Advance(0); }
     void loadAt(double seconds) {
-        clock.unscaledTime = seconds;
+        utc.now = seconds;
         manager.LoadAd();
         answer();
     }
@@ -32,7 +41,7 @@ protected:
 
     lt::LogCapture log;
     LocalPrimaryAds network;
-    lt::GameTime clock;
+    SetUtcClock utc;
     AppOpenAdManager manager;
 };
 
@@ -58,7 +67,7 @@ class AppOpenAdAgeTest : public AppOpenAdManagerTest, public testing::WithParamI
 TEST_P(AppOpenAdAgeTest, AnAdIsAvailableForLessThanFourHoursAfterItsLoad) {
     loadAt(kLoadedAt);
     EXPECT_EQ(manager.loadTime, kLoadedAt);
-    clock.unscaledTime = kLoadedAt + GetParam().age;
+    utc.now = kLoadedAt + GetParam().age;
     EXPECT_EQ(manager.IsAdAvailable(), GetParam().available);
     manager.ShowAdIfAvailable();
     EXPECT_EQ(requests("show app-open-unit"), GetParam().available ? 1 : 0);
@@ -73,15 +82,27 @@ INSTANTIATE_TEST_SUITE_P(Ages, AppOpenAdAgeTest,
                                          AgeCase{"FiveHours", 5 * kHour, false}),
                          CaseName());
 
-// A faster game must not age the ad faster: the window counts the frames' real time.
-TEST_F(AppOpenAdManagerTest, TheWindowIgnoresTheGameSpeed) {
-    loadAt(clock.unscaledTime);
-    clock.timeScale = 2;
-    const int framesInThreeHours = 3 * 3600 * clock.targetFrameRate;
-    for (int frame = 0; frame < framesInThreeHours; ++frame)
-        clock.advance();
-    EXPECT_GT(clock.time, 5 * kHour);
+// The window is wall-clock time: frames of the game, fast or slow, do not age the ad, and hours
+// with the game closed or suspended do.
+TEST_F(AppOpenAdManagerTest, TheWindowCountsUtcTimeNotGameTime) {
+    lt::GameTime game;
+    game.timeScale = 2;
+    loadAt(kLoadedAt);
+    for (int frame = 0; frame < 5 * 3600 * game.targetFrameRate; ++frame)
+        game.advance();
+    EXPECT_GT(game.time, 4 * kHour);
     EXPECT_TRUE(manager.IsAdAvailable());
+
+    utc.now = kLoadedAt + 4 * kHour;
+    EXPECT_FALSE(manager.IsAdAvailable()) << "no frame ran, yet four hours have passed";
+}
+
+TEST_F(AppOpenAdManagerTest, TheMachinesClockIsUtcUnixTime) {
+    const double before = static_cast<double>(std::time(nullptr));
+    const double now = lt::UtcClock::system().nowSeconds();
+    const double after = static_cast<double>(std::time(nullptr));
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after + 1);
 }
 
 TEST_F(AppOpenAdManagerTest, AShownAdIsPresentedOnceThenDismissedAndReplaced) {
