@@ -152,7 +152,7 @@ void JsonParse::AppendUnits(const json& counts, const std::string& path, Turn& t
     for (size_t r = 0; r < turn.listUnitRow.size(); ++r)
         for (uint64_t n = counts[r].get<uint64_t>(); n > 0; --n) {
             turn.listUnit.push_back(enemyList[r]);
-            lt::Log::debug(turn.listUnitRow[r]);
+            lt::Log::info(turn.listUnitRow[r]);
         }
 }
 

@@ -98,17 +98,17 @@ TEST(JsonParseTest, MissingNumberReadsZero) {
     EXPECT_EQ(parser.mWorld.listEnemyWave.at(0).listEnemyTurn.at(1).turnStartDelay, 0);
 }
 
+// At the log's default level, as the command runs.
 TEST(JsonParseTest, EachAppendLogsTheCountText) {
     Scratch scratch;
-    lt::Log::setLevel(lt::Log::Level::Debug);
     lt::Log::setEcho(false);
     lt::Log::openFile(scratch.Path("log.txt").string());
     JsonParse parser = ParserFor(kFixture);
-    parser.Parse("World1", 1);
+    parser.Parse("World2", 2);
     lt::Log::closeFile();
     lt::Log::setEcho(true);
-    lt::Log::setLevel(lt::Log::Level::Info);
-    EXPECT_EQ(scratch.Read("log.txt"), "[debug] 3\n[debug] 3\n[debug] 3\n");
+    // Counts [2, 0, 1], then [1], then [0, 0, 2]: one line per unit, its column's count text.
+    EXPECT_EQ(scratch.Read("log.txt"), "[info] 2\n[info] 2\n[info] 1\n[info] 1\n[info] 2\n[info] 2\n");
 }
 
 // A world whose wave 4, turn 1, column 2 holds the given count.
