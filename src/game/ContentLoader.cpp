@@ -2,6 +2,7 @@
 
 #include "game/ContentError.h"
 #include "game/ContentJson.h"
+#include "game/TextId.h"
 #include "game/UpgradeItemIndex.h"
 
 #include <charconv>
@@ -165,6 +166,11 @@ EnemyCommonConfig ReadEnemyCommonConfig(const json& root, const Where& where) {
     return config;
 }
 
+// Screens show content names through the text table, so a name without a row there would show raw.
+void RequireText(const std::string& id, const Where& where, const std::string& field) {
+    Require(FindTextId(id).has_value(), where, field, id + " is not a text of the text table");
+}
+
 UpgradeItemData ReadUpgradeItem(const json& object, const Where& where) {
     CheckFields(object, where,
                 {"nameID", "startValue", "levelUpBase", "levelUpMulti", "maxValue", "lvlupStartCoin",
@@ -172,6 +178,7 @@ UpgradeItemData ReadUpgradeItem(const json& object, const Where& where) {
                  "lvlupMultiGoldPrice"});
     UpgradeItemData item;
     item.nameID = ReadString(object, where, "nameID");
+    RequireText(item.nameID, where, "nameID");
     item.startValue = ReadDouble(object, where, "startValue");
     item.levelUpBase = ReadDouble(object, where, "levelUpBase");
     item.levelUpMulti = ReadDouble(object, where, "levelUpMulti");
@@ -256,6 +263,10 @@ std::vector<ItemLock> ReadLocks(const json& root, const Where& where, const char
                     lock.attSet[n] + " is not an item of " + category);
             Require(used.insert(lock.attSet[n]).second, set, field, lock.attSet[n] + " is already in a set");
         }
+        // Set 0 is owned from the start; every later one is offered by its title and description.
+        if (i > 0)
+            for (const char* ending : {"_SET_NAME", "_SET_DES"})
+                RequireText(lock.attSet[0] + ending, set, "attSet[0]");
         lock.unlockPrice = ReadInt(list[i], set, "unlockPrice");
         RequireNotNegative(lock.unlockPrice, set, "unlockPrice");
         if (i > 0)

@@ -301,7 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"lock_item_twice", "turret_lock.json", "TurretLockConfig.ATK[3]", "attSet[2]"},
         BrokenCase{"lock_price_not_rising", "turret_lock.json", "TurretLockConfig.ATK[2]", "unlockPrice"},
         BrokenCase{"lock_item_of_other_category", "turret_lock.json", "TurretLockConfig.ALLIES[1]",
-                   "attSet[0]"}));
+                   "attSet[0]"},
+        BrokenCase{"name_not_a_text", "turret.json", "TurretConfig.ATK[19]", "nameID"},
+        BrokenCase{"set_title_not_a_text", "turret_lock.json", "TurretLockConfig.ATK[1]", "attSet[0]"}));
 
 // Swapped items load as valid numbers, so only their names can show the swap.
 TEST(ContentLoaderTest, SwappedItemsNameWhatStandsWhereAndWhatBelongsThere) {
