@@ -115,7 +115,7 @@ void BM_SimulatedRun(benchmark::State& state) {
     double wall = 0;
     int run = 0;
     for (auto _ : state) {
-        const auto result = sim.RunOne(UpgradePolicy::KIND::BALANCED, run++);
+        const auto result = sim.RunOne({0, 0, UpgradePolicy::KIND::BALANCED}, run++);
         game += result.gameSeconds;
         wall += result.wallSeconds;
     }

@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -109,13 +110,45 @@ void addPlay(CLI::App& app, LaunchOptions& launch, std::function<int()>& run) {
     play->callback([&run, &launch, script] { run = [&launch, script] { return RunPlay(launch, *script); }; });
 }
 
+bool parsePolicies(const std::vector<std::string>& names, std::vector<UpgradePolicy::KIND>& policies) {
+    if (!names.empty()) policies.clear();
+    for (const auto& name : names) {
+        const auto kind = UpgradePolicy::Parse(name);
+        if (!kind) {
+            std::cerr << "unknown policy " << name << " (cheapest, attack or balanced)\n";
+            return false;
+        }
+        policies.push_back(*kind);
+    }
+    return true;
+}
+
+void addMerge(CLI::App& sim, std::function<int()>& run) {
+    auto* merge =
+        sim.add_subcommand("merge", "Combine the outputs of a study's shards into the study's output");
+    auto files = std::make_shared<std::vector<std::filesystem::path>>();
+    merge->add_option("files", *files, "The shards' outputs, in any order")
+        ->required()
+        ->check(CLI::ExistingFile);
+    merge->callback(
+        [&run, files] { run = [files] { return RunMergeCommand(*files, std::cout, std::cerr); }; });
+}
+
 void addSim(CLI::App& app, std::function<int()>& run) {
-    auto* sim = app.add_subcommand("sim", "Play many runs of a world headless with upgrade-buying policies");
+    auto* sim = app.add_subcommand("sim", "Play many runs of worlds headless with upgrade-buying policies");
     auto request = std::make_shared<SimRequest>();
     request->assetsFolder = LT_ASSETS_DIR;
     auto policies = std::make_shared<std::vector<std::string>>();
-    sim->add_option("--world", request->world, "The world to play, from 0 (default: the progress file's)");
-    sim->add_option("--runs", request->runs, "Runs per policy")
+    auto shard = std::make_shared<std::string>();
+    sim->add_option("--world", request->worlds, "The worlds to play, from 0 (default: the progress file's)")
+        ->delimiter(',')
+        ->check(CLI::NonNegativeNumber);
+    sim->add_option("--factory-levels", request->factoryLevels,
+                    "Permanent levels bought for every factory item before the runs, over the progress")
+        ->delimiter(',')
+        ->check(CLI::Range(0, 10000))
+        ->capture_default_str();
+    sim->add_option("--runs", request->runs, "Runs per world, factory level and policy")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     sim->add_option("--seed", request->seed, "Seed of the first run")->capture_default_str();
@@ -124,17 +157,16 @@ void addSim(CLI::App& app, std::function<int()>& run) {
         ->capture_default_str();
     sim->add_option("--policy", *policies, "cheapest, attack or balanced (default: all)")->delimiter(',');
     sim->add_option("--progress", request->progressFile, "JSON file of permanent levels (default: none)");
-    sim->add_flag("--json", request->json, "One JSON object a line per policy");
-    sim->callback([&run, request, policies] {
+    sim->add_option("--shard", *shard, "Play only share K of N (K from 1) and write its runs for sim merge");
+    sim->add_flag("--json", request->json, "One JSON object a line per world, factory level and policy");
+    addMerge(*sim, run);
+    sim->callback([&run, request, policies, shard] {
+        if (run) return; // merge was asked for
         run = [=] {
-            if (!policies->empty()) request->policies.clear();
-            for (const auto& name : *policies) {
-                const auto kind = UpgradePolicy::Parse(name);
-                if (!kind) {
-                    std::cerr << "unknown policy " << name << " (cheapest, attack or balanced)\n";
-                    return 2;
-                }
-                request->policies.push_back(*kind);
+            if (!parsePolicies(*policies, request->policies)) return 2;
+            if (!shard->empty() && !(request->shard = ParseShard(*shard))) {
+                std::cerr << "--shard takes K/N with 1 <= K <= N, such as 2/8\n";
+                return 2;
             }
             return RunSimCommand(*request, std::cout, std::cerr);
         };

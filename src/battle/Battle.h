@@ -27,6 +27,7 @@ public:
     lt::Ref<FireballManager> fireballs;
     BattleScreens* screens;
     BattleSounds* sounds;
+    double damageDealt = 0; // the hit points the enemies lost, summed; the balance tools read it per wave
 
     Battle();
 

@@ -186,6 +186,7 @@ void EnemyController::ReturnDamage() {
     }
     attack -= attack * share;
     if (currentState == STATE::DIE) return;
+    Battle::get().damageDealt += std::min(r, HP);
     if (HP - r > 0) {
         HP -= r;
     } else {
@@ -215,6 +216,7 @@ void EnemyController::LaunchProjectile() {
 
 void EnemyController::Damage(float damage) {
     if (currentState == STATE::DIE) return;
+    Battle::get().damageDealt += std::min(damage, HP);
     if (HP - damage > 0) {
         HP -= damage;
     } else {

@@ -58,9 +58,11 @@ TEST_F(BattleSimulatorTest, TheFiguresDoNotDependOnTheNumberOfThreads) {
 
 TEST_F(BattleSimulatorTest, ARunIsItsSeedsAndDiffersFromItsNeighbours) {
     const BattleSimulator sim(content, layout, options(1));
-    const auto a = sim.RunOne(UpgradePolicy::KIND::BALANCED, 2);
-    const auto b = sim.RunOne(UpgradePolicy::KIND::BALANCED, 2);
+    const BattleSimulator::Cell cell{0, 0, UpgradePolicy::KIND::BALANCED};
+    const auto a = sim.RunOne(cell, 2);
+    const auto b = sim.RunOne(cell, 2);
     EXPECT_EQ(a.kills, b.kills);
+    EXPECT_EQ(a.killsByWave, b.killsByWave);
     EXPECT_DOUBLE_EQ(a.gameSeconds, b.gameSeconds);
     EXPECT_NE(BattleSimulator::SeedOf(11, 0), BattleSimulator::SeedOf(11, 1));
     EXPECT_NE(BattleSimulator::SeedOf(11, 0), BattleSimulator::SeedOf(12, 0));
@@ -87,7 +89,7 @@ TEST(BattleSimulatorSummaryTest, SummariesTakeTheMedianAndTheMeans) {
     for (const SummaryCase& c : {SummaryCase{{3, 1, 2}, 2}, {{4, 1, 3, 2}, 2.5}, {{7}, 7}}) {
         std::vector<BattleSimulator::RunResult> runs;
         for (int w : c.waves)
-            runs.push_back({w, w == 7, 10 * w, w, 2 * w, 1.0 * w, 0.5});
+            runs.push_back({w, w == 7, 10 * w, w, 2 * w, 1.0 * w, 0.5, 0, {}, {}});
         const auto s = BattleSimulator::Summarise("balanced", runs);
         EXPECT_DOUBLE_EQ(s.wavesMedian, c.median);
         EXPECT_EQ(s.wavesMin, *std::min_element(c.waves.begin(), c.waves.end()));
@@ -111,8 +113,9 @@ TEST(SimReportTest, JsonLinesCarryEveryMember) {
     int count = 0;
     while (std::getline(lines, line)) {
         const auto json = nlohmann::json::parse(line);
-        for (const char* member : {"policy", "runs", "wavesMin", "wavesMedian", "wavesMax", "winRate", "gold",
-                                   "gems", "kills", "gameSeconds", "wallSeconds"})
+        for (const char* member :
+             {"world", "factoryLevel", "factoryGold", "policy", "runs", "wavesMin", "wavesMedian", "wavesMax",
+              "winRate", "gold", "gems", "kills", "gameSeconds", "wallSeconds"})
             EXPECT_TRUE(json.contains(member)) << member;
         EXPECT_EQ(json["policy"], "cheapest");
         ++count;

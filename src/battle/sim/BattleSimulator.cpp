@@ -4,6 +4,7 @@
 #include "battle/EnemyGenerator.h"
 #include "battle/sim/BattleWorld.h"
 #include "battle/sim/InRunShop.h"
+#include "battle/sim/StudyResults.h"
 #include "game/GameManager.h"
 
 #include <algorithm>
@@ -27,6 +28,42 @@ void SpendCoins(InRunShop& shop, UpgradePolicy& policy) {
     }
 }
 
+// The factory's permanent levels, bought as a player would: each item of the unlocked sets,
+// level by level at its gold price. Returns the gold they cost.
+int BuyFactoryLevels(InRunShop& shop, int levels) {
+    int64_t gold = 0;
+    for (UpgradeItemModel* item : shop.Items())
+        for (int level = 0; level < levels; ++level) {
+            gold += item->upgradeGold;
+            item->UpBaseLevel();
+        }
+    return static_cast<int>(std::min<int64_t>(gold, INT32_MAX));
+}
+
+// What the running wave has taken since the last look.
+class WaveTally {
+public:
+    WaveTally(const GameManager& game, const Battle& battle) : game_(game), battle_(battle) {}
+
+    void Look(BattleSimulator::RunResult& result) {
+        const auto wave = static_cast<size_t>(std::max(0, battle_.generator->currentWave));
+        if (result.killsByWave.size() <= wave) {
+            result.killsByWave.resize(wave + 1, 0);
+            result.damageByWave.resize(wave + 1, 0.0);
+        }
+        result.killsByWave[wave] += game_.currentKilledEnemy - kills_;
+        result.damageByWave[wave] += battle_.damageDealt - damage_;
+        kills_ = game_.currentKilledEnemy;
+        damage_ = battle_.damageDealt;
+    }
+
+private:
+    const GameManager& game_;
+    const Battle& battle_;
+    int kills_ = 0;
+    double damage_ = 0;
+};
+
 double Median(std::vector<int> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -48,19 +85,42 @@ uint64_t BattleSimulator::SeedOf(uint64_t seed, int runIndex) {
     return z ^ (z >> 31);
 }
 
-std::vector<BattleSimulator::Summary> BattleSimulator::Run() const {
-    std::vector<Summary> summaries;
-    for (UpgradePolicy::KIND policy : options_.policies)
-        summaries.push_back(Summarise(UpgradePolicy::Name(policy), RunAll(policy)));
-    return summaries;
+std::vector<BattleSimulator::Cell> BattleSimulator::Cells() const {
+    std::vector<int> worlds = options_.worlds;
+    if (worlds.empty()) {
+        const auto saved = options_.savedProgress.find("World");
+        worlds.push_back(saved == options_.savedProgress.end() ? 0 : saved->second);
+    }
+    std::vector<Cell> cells;
+    for (int world : worlds)
+        for (int level : options_.factoryLevels)
+            for (UpgradePolicy::KIND policy : options_.policies)
+                cells.push_back({world, level, policy});
+    return cells;
 }
 
-std::vector<BattleSimulator::RunResult> BattleSimulator::RunAll(UpgradePolicy::KIND policy) const {
-    std::vector<RunResult> results(static_cast<size_t>(std::max(0, options_.runs)));
-    std::atomic<int> next{0};
+std::vector<BattleSimulator::Job> BattleSimulator::Jobs(Shard shard) const {
+    std::vector<Job> jobs;
+    const int cells = static_cast<int>(Cells().size());
+    int place = 0;
+    for (int cell = 0; cell < cells; ++cell)
+        for (int run = 0; run < options_.runs; ++run, ++place)
+            if (place % shard.count == shard.index - 1) jobs.push_back({cell, run});
+    return jobs;
+}
+
+std::vector<BattleSimulator::Summary> BattleSimulator::Run() const {
+    const std::vector<Job> jobs = Jobs({});
+    return StudyResults::Of(Cells(), options_.runs, jobs, RunJobs(jobs)).Summaries();
+}
+
+std::vector<BattleSimulator::RunResult> BattleSimulator::RunJobs(const std::vector<Job>& jobs) const {
+    const std::vector<Cell> cells = Cells();
+    std::vector<RunResult> results(jobs.size());
+    std::atomic<size_t> next{0};
     auto worker = [&] {
-        for (int i = next++; i < options_.runs; i = next++)
-            results[static_cast<size_t>(i)] = RunOne(policy, i);
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            results[i] = RunOne(cells[static_cast<size_t>(jobs[i].cell)], jobs[i].run);
     };
     std::vector<std::thread> threads;
     for (int t = 1; t < std::max(1, options_.threads); ++t)
@@ -71,25 +131,34 @@ std::vector<BattleSimulator::RunResult> BattleSimulator::RunAll(UpgradePolicy::K
     return results;
 }
 
-BattleSimulator::RunResult BattleSimulator::RunOne(UpgradePolicy::KIND policyKind, int runIndex) const {
+std::map<std::string, int> BattleSimulator::ProgressOf(const Cell& cell) const {
+    std::map<std::string, int> progress = options_.savedProgress;
+    progress["World"] = cell.world;
+    return progress;
+}
+
+BattleSimulator::RunResult BattleSimulator::RunOne(const Cell& cell, int runIndex) const {
     const auto started = std::chrono::steady_clock::now();
     BattleWorld world(
-        {content_, layout_, options_.savedProgress, SeedOf(options_.seed, runIndex), options_.assetsFolder});
+        {content_, layout_, ProgressOf(cell), SeedOf(options_.seed, runIndex), options_.assetsFolder});
     world.step(); // the controller's start-up
     GameManager& game = world.game();
-    game.InitGame();
     InRunShop shop(game, world.battle());
-    UpgradePolicy policy(policyKind);
+    RunResult result;
+    result.factoryGold = BuyFactoryLevels(shop, cell.factoryLevel);
+    game.InitGame();
+    UpgradePolicy policy(cell.policy);
+    WaveTally tally(game, world.battle());
     const double begin = world.scene().time().time;
     double nextLook = begin;
     while (!RunIsOver(game) && world.scene().time().time - begin < options_.maxGameSeconds) {
         world.step();
+        tally.Look(result);
         if (world.scene().time().time >= nextLook) {
             SpendCoins(shop, policy);
             nextLook += options_.buyEverySeconds;
         }
     }
-    RunResult result;
     result.gameSeconds = world.scene().time().time - begin;
     result.won = game.currentState == GAME_STATE::WIN;
     result.waves = world.battle().generator->currentWave;
@@ -99,6 +168,20 @@ BattleSimulator::RunResult BattleSimulator::RunOne(UpgradePolicy::KIND policyKin
     result.kills = game.currentKilledEnemy;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return result;
+}
+
+std::vector<BattleSimulator::Summary>
+BattleSimulator::Summarise(const std::vector<Cell>& cells,
+                           const std::vector<std::vector<RunResult>>& runsByCell) {
+    std::vector<Summary> summaries;
+    for (size_t c = 0; c < cells.size(); ++c) {
+        Summary s = Summarise(UpgradePolicy::Name(cells[c].policy), runsByCell[c]);
+        s.world = cells[c].world;
+        s.factoryLevel = cells[c].factoryLevel;
+        if (!runsByCell[c].empty()) s.factoryGold = runsByCell[c].front().factoryGold;
+        summaries.push_back(s);
+    }
+    return summaries;
 }
 
 BattleSimulator::Summary BattleSimulator::Summarise(std::string_view policy,
