@@ -93,10 +93,10 @@ TEST_P(RecordedSimulationTest, EndsAsRecorded) {
     options.savedProgress = GetParam().savedProgress;
     const BattleSimulator sim(content.config, layout, options);
     std::ostringstream printed;
-    for (UpgradePolicy::KIND policy : UpgradePolicy::All())
+    for (const BattleSimulator::Cell& cell : sim.Cells()) // the saved world, every policy
         for (int run = 0; run < 3; ++run) {
-            const BattleSimulator::RunResult r = sim.RunOne(policy, run);
-            printed << nlohmann::json{{"policy", std::string(UpgradePolicy::Name(policy))},
+            const BattleSimulator::RunResult r = sim.RunOne(cell, run);
+            printed << nlohmann::json{{"policy", std::string(UpgradePolicy::Name(cell.policy))},
                                       {"run", run},
                                       {"waves", r.waves},
                                       {"won", r.won},
