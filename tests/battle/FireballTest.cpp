@@ -3,6 +3,7 @@
 #include "battle/Fireball.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/CaseName.h"
 
 namespace battle_test {
 namespace {
@@ -107,15 +108,62 @@ TEST_F(FireballTest, AKillingContactPaysAndShowsNoHitEffectAlsoAfterTheTurretsDe
     EXPECT_GT(game().currentCoin, 0) << "the kill still pays";
 }
 
-TEST_F(FireballTest, AFireballHiddenDuringItsRecoveryShowsAgainWhenTheWaitEnds) {
+struct RecoveryCase {
+    const char* name;
+    int countDuringRecovery;
+    bool shownAtOnce;    // right after the count is set
+    bool shownAfterWait; // once the recovery would have ended
+};
+
+void PrintTo(const RecoveryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FireballRecoveryTest : public FireballTest, public testing::WithParamInterface<RecoveryCase> {};
+
+// Setting the count ends a recovery: beyond the count the fireball stays hidden, within it it
+// burns again at once.
+TEST_P(FireballRecoveryTest, SettingTheCountEndsARecoveryUnderWay) {
     setSAT(2, 1);
     EnemyController& enemy = enemyInThePathOfTheFirst();
     int frames = 0;
     while (enemy.HP == 50 && frames++ < 120)
         steps(1);
-    fireballs().ShowFireBall(0);
+    ASSERT_FALSE(shown(*balls()[0])) << "recovering";
+    fireballs().ShowFireBall(GetParam().countDuringRecovery);
+    EXPECT_EQ(shown(*balls()[0]), GetParam().shownAtOnce);
     seconds(1.1f);
-    EXPECT_TRUE(shown(*balls()[0]));
+    EXPECT_EQ(shown(*balls()[0]), GetParam().shownAfterWait);
+    EXPECT_EQ(shownCount(), GetParam().countDuringRecovery);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FireballRecoveryTest,
+                         testing::Values(RecoveryCase{"BeyondTheCount", 0, false, false},
+                                         RecoveryCase{"WithinTheCount", 1, true, true},
+                                         RecoveryCase{"WithinALargerCount", 3, true, true}),
+                         CaseName());
+
+// A run that ends while its second fireball recovers leaves the next run, with one fireball, one.
+TEST_F(FireballTest, ARecoveryFromTheLastRunAddsNoFireballToTheNextRun) {
+    setSAT(2, 0.5);
+    setSAT(0, 2);
+    game().InitGame();
+    Fireball& second = *balls()[1];
+    const lt::Vec3 centre = turret().entity().position();
+    spawn("Walker", centre + lt::rotateZ(second.entity().position() - centre, 10));
+    int frames = 0;
+    while (shown(second) && frames++ < 120)
+        steps(1);
+    ASSERT_FALSE(shown(second)) << "the second fireball hit and recovers";
+    game().BackToHome();
+    setSAT(0, 1);
+    game().InitGame();
+    int framesShown = 0;
+    for (int frame = 0; frame < framesFor(4); ++frame) {
+        steps(1);
+        framesShown += shown(second);
+    }
+    EXPECT_EQ(framesShown, 0) << "the second fireball is beyond the count";
 }
 
 } // namespace
