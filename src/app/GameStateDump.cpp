@@ -93,11 +93,11 @@ int liveEnemies(const GameManager& game) {
     return live;
 }
 
-int shownFireballs(const FireballManager& fireballs) {
-    int shown = 0;
+int burningFireballs(const FireballManager& fireballs) {
+    int burning = 0;
     for (const auto& ball : fireballs.fireBallList)
-        shown += ball && ball->entity().activeInHierarchy();
-    return shown;
+        burning += ball && ball->CanBurn();
+    return burning;
 }
 
 } // namespace
@@ -123,7 +123,7 @@ nlohmann::json DumpGameState(GameSession& session) {
             {"currentTurnInWave", battle.generator->currentTurnInWave},
             {"turret", turret(*battle.turret)},
             {"enemies", liveEnemies(game)},
-            {"fireballs", shownFireballs(*battle.fireballs)},
+            {"fireballs", burningFireballs(*battle.fireballs)},
             {"upgrades", upgrades(*game.dataManager)},
             {"views", views(session.ui())},
             {"language", std::string(services.localization->language())},

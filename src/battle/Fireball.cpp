@@ -25,6 +25,10 @@ void Fireball::Live() {
     Show(true);
 }
 
+bool Fireball::CanBurn() const {
+    return mCol && mCol->enabled();
+}
+
 void Fireball::Show(bool shown) {
     if (mRen) mRen->visible = shown;
     if (mCol) mCol->setEnabled(shown);

@@ -19,6 +19,8 @@ public:
 
     void Stunt();
     void Live();
+    // Shown and touching: neither beyond the count nor recovering.
+    bool CanBurn() const;
 
     // At creation: finds its sprite and collider.
     void onCreate() override;
