@@ -35,6 +35,11 @@ int ScriptRunner::Run(std::istream& script) {
             return badScript;
         }
         if (quit) return 0;
+        // The game quit itself: the application ends as the launcher ends it, with its quit event.
+        if (target_.QuitRequested()) {
+            target_.SendQuit();
+            return 0;
+        }
     }
     return 0;
 }

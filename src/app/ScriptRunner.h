@@ -9,7 +9,8 @@
 // Runs a play script: one JSON object a line, each a command to the game. Results
 // (taps, dumps) are printed one JSON line each. A line that is not valid JSON, an
 // unknown command or an unknown tap target stops the script with a message naming the
-// line, and the run ends with exit code 2.
+// line, and the run ends with exit code 2. The run ends with 0 after the script's last line, after
+// a quit command, or as soon as the game quits itself.
 class ScriptRunner {
 public:
     static constexpr int badScript = 2;

@@ -16,8 +16,9 @@ void ScriptSession::Step() {
     session_.scene().step();
 }
 
+// As on a phone, no frame runs once the game has asked to quit.
 void ScriptSession::RunFrames(int64_t frames) {
-    for (int64_t i = 0; i < frames; ++i)
+    for (int64_t i = 0; i < frames && !QuitRequested(); ++i)
         Step();
 }
 
@@ -52,6 +53,10 @@ void ScriptSession::SendFocus(bool focused) {
 
 void ScriptSession::SendQuit() {
     session_.scene().sendQuit();
+}
+
+bool ScriptSession::QuitRequested() const {
+    return platform_->app().quitRequested();
 }
 
 nlohmann::json ScriptSession::Dump() {

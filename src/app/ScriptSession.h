@@ -24,6 +24,7 @@ public:
     void SendPause(bool paused) override;
     void SendFocus(bool focused) override;
     void SendQuit() override;
+    bool QuitRequested() const override;
     nlohmann::json Dump() override;
     bool Screenshot(const std::string& file) override;
 

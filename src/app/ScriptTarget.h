@@ -21,6 +21,9 @@ public:
     virtual void SendPause(bool paused) = 0;
     virtual void SendFocus(bool focused) = 0;
     virtual void SendQuit() = 0;
+    // Whether the game asked to quit itself (the settings' quit button at home or after the
+    // turret's death).
+    virtual bool QuitRequested() const = 0;
     virtual nlohmann::json Dump() = 0;
     virtual bool Screenshot(const std::string& file) = 0;
 };

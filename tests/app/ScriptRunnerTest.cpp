@@ -11,11 +11,13 @@ namespace {
 class RecordingTarget : public ScriptTarget {
 public:
     std::vector<std::string> calls;
+    bool quitAsked = false; // set by tapping "Settings.Quit", as the game's own quit button does
     void RunFrames(int64_t frames) override { calls.push_back("frames " + std::to_string(frames)); }
     std::optional<bool> Tap(const std::string& operation) override {
         calls.push_back("tap " + operation);
         if (operation == "HomeView.GoBattle") return true;
         if (operation == "Hidden.Button") return false;
+        if (operation == "Settings.Quit") return quitAsked = true;
         return std::nullopt;
     }
     bool PressKey(const std::string& key) override {
@@ -28,6 +30,7 @@ public:
     void SendPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
     void SendFocus(bool focused) override { calls.push_back(focused ? "focus" : "blur"); }
     void SendQuit() override { calls.push_back("quit"); }
+    bool QuitRequested() const override { return quitAsked; }
     nlohmann::json Dump() override { return {{"state", "HOME_MENU"}}; }
     bool Screenshot(const std::string& file) override {
         calls.push_back("screenshot " + file);
@@ -74,6 +77,19 @@ TEST(ScriptRunnerTest, EveryCommandReachesTheGame) {
     EXPECT_EQ(outcome.out, "{\"clicked\":true,\"tap\":\"HomeView.GoBattle\"}\n"
                            "{\"clicked\":false,\"tap\":\"Hidden.Button\"}\n"
                            "{\"state\":\"HOME_MENU\"}\n");
+}
+
+// The launcher ends when the game quits itself, with the application's quit event; so does a script.
+TEST(ScriptRunnerTest, TheGameQuittingItselfEndsTheScriptWithItsQuitEvent) {
+    RecordingTarget target;
+    const Outcome outcome = run(target, R"({"frames": 2}
+{"tap": "Settings.Quit"}
+{"frames": 99}
+{"dump": true}
+)");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"frames 2", "tap Settings.Quit", "quit"}));
+    EXPECT_EQ(outcome.out, "{\"clicked\":true,\"tap\":\"Settings.Quit\"}\n");
 }
 
 struct BadLine {

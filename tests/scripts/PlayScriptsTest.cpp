@@ -152,4 +152,16 @@ TEST_F(PlayScriptsTest, AFactoryPurchaseSurvivesARestart) {
     EXPECT_EQ(restarted[0]["currentGold"], bought[0]["prefs"]["Gold"]);
 }
 
+// The settings stay open over a run; once the turret is destroyed their quit button quits the game,
+// and the script ends there as the application would.
+TEST_F(PlayScriptsTest, QuittingFromTheSettingsAfterTheTurretsDeathEndsThePlay) {
+    expectAllTapsClicked(play("battle_then_quit.jsonl")); // the first battle shows the settings button
+    const auto lines = play("quit_after_death.jsonl");
+    expectAllTapsClicked(lines);
+    const auto states = dumps(lines);
+    ASSERT_EQ(states.size(), 1u) << "nothing runs after the quit";
+    EXPECT_EQ(states[0]["state"], "GAME_OVER");
+    EXPECT_EQ(lines.back(), (nlohmann::json{{"tap", "SettingView.QuitGame"}, {"clicked", true}}));
+}
+
 } // namespace
