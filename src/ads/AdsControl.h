@@ -7,6 +7,7 @@
 #include "ads/SecondaryAdSdk.h"
 #include "game/AdControl.h"
 #include "game/REWARD_TYPE.h"
+#include "game/SavedProgress.h"
 #include "platform/core/Behaviour.h"
 #include "platform/ui/UiEvent.h"
 
@@ -32,8 +33,8 @@ public:
     using ADS_TYPE = ::ADS_TYPE;
     using AdId = PrimaryAdSdk::AdId;
 
-    static constexpr const char* SHOW_ADS_KEY = "ShowAds";     // the interstitial counter
-    static constexpr const char* REMOVE_ADS_KEY = "removeAds"; // ads switched off (1) or on (0)
+    static constexpr std::string_view SHOW_ADS_KEY = SavedProgress::Key::ShowAds; // the interstitial counter
+    static constexpr std::string_view REMOVE_ADS_KEY = SavedProgress::Key::RemoveAds; // ads off (1) or on (0)
 
     static constinit thread_local AdsControl* instance;
 

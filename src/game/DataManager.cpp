@@ -2,6 +2,7 @@
 
 #include "game/ConfigManager.h"
 #include "game/GameManager.h"
+#include "game/SavedProgress.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Preferences.h"
 
@@ -25,7 +26,7 @@ void DataManager::LoadCategory(UpgradeItemModel::TYPE type, const std::vector<Up
     items.clear();
     for (size_t i = 0; i < records.size(); ++i) {
         UpgradeItemModel& item = items.emplace_back(static_cast<int32_t>(i), type, records[i], prefs);
-        item.baseLevel = prefs.getInt(item.nameID);
+        item.baseLevel = SavedProgress(prefs).ItemLevel(item.nameID);
         item.UpdateValue();
     }
 }

@@ -1,13 +1,16 @@
 #include "game/GameManager.h"
 
 #include "game/Common.h"
+#include "game/ConfigManager.h"
 #include "game/DataManager.h"
 #include "game/FireballControl.h"
 #include "game/GameScreens.h"
 #include "game/GetCoinVfx.h"
 #include "game/LanguageChoice.h"
 #include "game/SafeInt.h"
+#include "game/SavedProgress.h"
 #include "game/TurretControl.h"
+#include "game/TurretLockConfig.h"
 #include "game/UpgradeItemIndex.h"
 #include "game/WaveControl.h"
 #include "platform/core/Entity.h"
@@ -18,10 +21,10 @@
 #include "platform/services/AppInfo.h"
 #include "platform/services/Input.h"
 #include "platform/services/Localization.h"
-#include "platform/services/Preferences.h"
 #include "platform/services/ReviewPrompt.h"
 
 #include <algorithm>
+#include <limits>
 
 constinit thread_local GameManager* GameManager::instance = nullptr;
 
@@ -61,10 +64,9 @@ std::string PlusText(int32_t amount) {
     return text;
 }
 
-std::string TutKey(int step) {
-    std::string key = "Tut";
-    key += std::to_string(step);
-    return key;
+// The last set index of a category: a fresh game has unlocked set 0 only.
+int32_t LastSet(size_t sets) {
+    return sets > 0 ? SafeInt::Clamp(static_cast<int64_t>(sets) - 1) : 0;
 }
 } // namespace
 
@@ -89,6 +91,7 @@ void GameManager::onStart() {
     uiManager->RefreshCurrencyText();
     enemyList.clear();
     ShowFirstScreens();
+    uiManager->ShowPendingChest();
 }
 
 void GameManager::ShowFirstScreens() {
@@ -299,43 +302,59 @@ void GameManager::PlayClickFx() {
 
 // ---- Saved progress
 
-lt::Preferences& GameManager::Prefs() const {
-    return *scene().services().prefs;
+SavedProgress GameManager::Progress() const {
+    return SavedProgress::Of(scene());
 }
 
 void GameManager::GetFirstData() {
-    if (Prefs().getInt("FirstData") != 0) return;
-    Prefs().setInt("RemainRetrive", firstLaunchRetrive);
-    Prefs().setInt("FirstData", 1);
+    const SavedProgress progress = Progress();
+    if (progress.Int(SavedProgress::Key::FirstData) != 0) return;
+    progress.Transaction([&] {
+        progress.StoreInt(SavedProgress::Key::RemainRetrive, firstLaunchRetrive);
+        progress.StoreInt(SavedProgress::Key::FirstData, 1);
+    });
 }
 
+// Values are brought into the range the game itself writes, so an edited or damaged save
+// cannot make impossible progress (a level of -100, a sixth revive).
 void GameManager::LoadData() {
-    lt::Preferences& prefs = Prefs();
-    currentGold = prefs.getInt("Gold");
-    currentGem = prefs.getInt("Gem");
-    currentCrystal = prefs.getInt("Crystal");
-    turretUnlockAtkLevel = prefs.getInt("TurretUnlockAtkLevel");
-    turretUnlockHpLevel = prefs.getInt("TurretUnlockHpLevel");
-    turretUnlockResourceLevel = prefs.getInt("TurretUnlockResourceLevel");
-    turretUnlockAlliesLevel = prefs.getInt("TurretUnlockAlliesLevel");
-    remainRetrive = prefs.getInt("RemainRetrive");
+    using Key = SavedProgress::Key;
+    const SavedProgress progress = Progress();
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    currentGold = progress.IntInRange(Key::Gold, 0, most);
+    currentGem = progress.IntInRange(Key::Gem, 0, most);
+    currentCrystal = progress.IntInRange(Key::Crystal, 0, most);
+    const TurretLockConfig& sets = configManager->turretLockConfig;
+    turretUnlockAtkLevel = progress.IntInRange(Key::TurretUnlockAtkLevel, 0, LastSet(sets.ATK.size()));
+    turretUnlockHpLevel = progress.IntInRange(Key::TurretUnlockHpLevel, 0, LastSet(sets.DEFENSE.size()));
+    turretUnlockResourceLevel =
+        progress.IntInRange(Key::TurretUnlockResourceLevel, 0, LastSet(sets.RESOURCE.size()));
+    turretUnlockAlliesLevel =
+        progress.IntInRange(Key::TurretUnlockAlliesLevel, 0, LastSet(sets.ALLIES.size()));
+    remainRetrive = progress.IntInRange(Key::RemainRetrive, 0, SavedProgress::maxRetrive);
     uiManager->SetRetriveTimer(Common::COUNT_DOWN_TIMER);
-    currentWorld = ClampWorld(prefs.getInt("World")); // a save from a longer world list stays in range
-    bestWave = prefs.getInt("BestWave");
+    currentWorld = progress.IntInRange(Key::World, 0, ClampWorld(most));
+    bestWave = progress.IntInRange(Key::BestWave, 0, most);
     for (int step = 1; step <= 4; ++step)
-        uiManager->SetFinishedTut(step, prefs.getInt(TutKey(step)));
+        uiManager->SetFinishedTut(step, progress.IntInRange(Key::Tut(step), 0, 1));
 }
 
 void GameManager::SaveAllData() {
-    SaveCurrency();
-    Prefs().setInt("RemainRetrive", remainRetrive);
-    Prefs().setInt("World", currentWorld);
-    uiManager->SaveTimers();
+    const SavedProgress progress = Progress();
+    progress.Transaction([&] {
+        SaveCurrency();
+        progress.StoreInt(SavedProgress::Key::RemainRetrive, remainRetrive);
+        progress.StoreInt(SavedProgress::Key::World, currentWorld);
+        uiManager->SaveTimers();
+    });
 }
 
 void GameManager::SaveCurrency() {
-    Prefs().setInt("Gold", StoredGold());
-    Prefs().setInt("Gem", currentGem);
+    const SavedProgress progress = Progress();
+    progress.Transaction([&] {
+        progress.StoreInt(SavedProgress::Key::Gold, StoredGold());
+        progress.StoreInt(SavedProgress::Key::Gem, currentGem);
+    });
 }
 
 int32_t GameManager::StoredGold() const {
@@ -348,7 +367,7 @@ void GameManager::MoreGold(int32_t moreGold) {
     uiManager->PlayFlyingCoinSfx();
     if (getCoinVfx) getCoinVfx->SpawnCoinVfx();
     goldInFlight_ += moreGold;
-    Prefs().setInt("Gold", StoredGold());
+    Progress().StoreInt(SavedProgress::Key::Gold, StoredGold());
     startRoutine(GoldFlightIE(moreGold));
 }
 
@@ -357,26 +376,26 @@ lt::Routine GameManager::GoldFlightIE(int32_t moreGold) {
     co_await wait(goldFlightSeconds);
     goldInFlight_ -= moreGold;
     currentGold = SafeInt::Add(currentGold, moreGold);
-    Prefs().setInt("Gold", StoredGold());
+    Progress().StoreInt(SavedProgress::Key::Gold, StoredGold());
     uiManager->RefreshCurrencyText();
 }
 
 void GameManager::MoreGems(int32_t moreGems) {
     currentGem = SafeInt::Add(currentGem, moreGems);
-    Prefs().setInt("Gem", currentGem);
+    Progress().StoreInt(SavedProgress::Key::Gem, currentGem);
     if (lt::ParticleEffect* fx = gemsFx.get()) fx->play();
     uiManager->RefreshCurrencyText();
 }
 
 void GameManager::SubGold(int32_t subGold) {
     currentGold = SafeInt::Sub(currentGold, subGold);
-    Prefs().setInt("Gold", StoredGold());
+    Progress().StoreInt(SavedProgress::Key::Gold, StoredGold());
     uiManager->RefreshCurrencyText();
 }
 
 void GameManager::SubGem(int32_t subGem) {
     currentGem = SafeInt::Sub(currentGem, subGem);
-    Prefs().setInt("Gem", currentGem);
+    Progress().StoreInt(SavedProgress::Key::Gem, currentGem);
     uiManager->RefreshCurrencyText();
 }
 
@@ -408,11 +427,15 @@ void GameManager::CalBonusReward() {
 }
 
 void GameManager::GetRWGameOver() {
-    MoreGold(goldInGame);
-    MoreGems(gemsInGame);
+    Progress().Transaction([&] {
+        MoreGold(goldInGame);
+        MoreGems(gemsInGame);
+    });
 }
 
 void GameManager::GetRWGameOverX2() {
-    MoreGold(SafeInt::Mul(goldInGame, 2));
-    MoreGems(SafeInt::Mul(gemsInGame, 2));
+    Progress().Transaction([&] {
+        MoreGold(SafeInt::Mul(goldInGame, 2));
+        MoreGems(SafeInt::Mul(gemsInGame, 2));
+    });
 }

@@ -14,7 +14,6 @@ namespace lt {
 class Camera;
 class Entity;
 class ParticleEffect;
-class Preferences;
 } // namespace lt
 
 class ConfigManager;
@@ -24,6 +23,7 @@ class WaveControl;
 class FireballControl;
 class GameScreens;
 class GetCoinVfx;
+class SavedProgress;
 class UpgradeItemModel;
 
 // The one game controller: game state, the run's counters, the player's currencies, the
@@ -140,7 +140,7 @@ private:
     void ShowFirstScreens();
     void ApplyDebugKeys();
     void SetTimeScale(float scale);
-    lt::Preferences& Prefs() const;
+    SavedProgress Progress() const;
     int32_t RoundedValue(const std::vector<UpgradeItemModel>& items, size_t index) const;
 
     int64_t goldInFlight_ = 0; // sum of MoreGold amounts not yet in currentGold

@@ -32,6 +32,7 @@ public:
     void SetRetriveTimer(float seconds) override;
     void SaveTimers() override { note("SaveTimers"); }
     void PlayFlyingCoinSfx() override { note("PlayFlyingCoinSfx"); }
+    void ShowPendingChest() override { note("ShowPendingChest"); }
 
     int FinishedTut(int step) const override;
     void SetFinishedTut(int step, int value) override;

@@ -2,6 +2,7 @@
 
 #include "game/Common.h"
 #include "game/SafeInt.h"
+#include "game/SavedProgress.h"
 #include "game/UpgradeItemData.h"
 #include "platform/services/Preferences.h"
 
@@ -26,12 +27,12 @@ void UpgradeItemModel::UpInGameLevel() {
 
 void UpgradeItemModel::UpBaseLevel() {
     baseLevel = SafeInt::Add(baseLevel, 1);
-    prefs_->setInt(nameID, baseLevel);
+    SavedProgress(*prefs_).StoreItemLevel(nameID, baseLevel);
     UpdateValue();
 }
 
 int32_t UpgradeItemModel::GetBaseLevel() const {
-    return prefs_->getInt(nameID);
+    return SavedProgress(*prefs_).ItemLevel(nameID);
 }
 
 // Attack items climb one triangular step more per level than the others.

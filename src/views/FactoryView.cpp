@@ -5,11 +5,11 @@
 #include "game/DataManager.h"
 #include "game/GameManager.h"
 #include "game/ItemLock.h"
+#include "game/SavedProgress.h"
 #include "game/TextId.h"
 #include "game/UpgradeItemIndex.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
-#include "platform/services/Preferences.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
@@ -109,15 +109,15 @@ FactoryView::Unlocks FactoryView::UnlocksOf(TYPE type) {
     const TurretLockConfig& sets = game.configManager->turretLockConfig;
     switch (type) {
     case TYPE::ATK:
-        return {sets.ATK, game.turretUnlockAtkLevel, "TurretUnlockAtkLevel"};
+        return {sets.ATK, game.turretUnlockAtkLevel, SavedProgress::Key::TurretUnlockAtkLevel};
     case TYPE::HP:
-        return {sets.DEFENSE, game.turretUnlockHpLevel, "TurretUnlockHpLevel"};
+        return {sets.DEFENSE, game.turretUnlockHpLevel, SavedProgress::Key::TurretUnlockHpLevel};
     case TYPE::COIN:
-        return {sets.RESOURCE, game.turretUnlockResourceLevel, "TurretUnlockResourceLevel"};
+        return {sets.RESOURCE, game.turretUnlockResourceLevel, SavedProgress::Key::TurretUnlockResourceLevel};
     case TYPE::SATELLITE:
         break;
     }
-    return {sets.ALLIES, game.turretUnlockAlliesLevel, "TurretUnlockAlliesLevel"};
+    return {sets.ALLIES, game.turretUnlockAlliesLevel, SavedProgress::Key::TurretUnlockAlliesLevel};
 }
 
 size_t FactoryView::NextSet(const Unlocks& unlocks) {
@@ -179,9 +179,12 @@ void FactoryView::Unlock(TYPE type) {
         return;
     }
     AudioManager::instance->upgradeSfx.play();
-    game.SubGold(price);
-    unlocks.level = static_cast<int32_t>(next);
-    scene().services().prefs->setInt(unlocks.key, unlocks.level);
+    const SavedProgress progress = SavedProgress::Of(scene());
+    progress.Transaction([&] {
+        game.SubGold(price);
+        unlocks.level = static_cast<int32_t>(next);
+        progress.StoreInt(unlocks.key, unlocks.level);
+    });
     LoadTab(type);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lt {
@@ -95,7 +96,7 @@ private:
     struct Unlocks {
         const std::vector<ItemLock>& sets;
         int32_t& level;
-        const char* key;
+        std::string_view key;
     };
     struct TabNames;
 

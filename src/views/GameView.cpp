@@ -2,9 +2,9 @@
 
 #include "game/Common.h"
 #include "game/GameManager.h"
+#include "game/SavedProgress.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/services/Preferences.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
@@ -137,7 +137,7 @@ void GameView::UpdateRetriveTimer(float dt) {
 }
 
 void GameView::StoreRetrive() const {
-    scene().services().prefs->setInt("RemainRetrive", game().remainRetrive);
+    SavedProgress::Of(scene()).StoreInt(SavedProgress::Key::RemainRetrive, game().remainRetrive);
 }
 
 void GameView::UpdateOfferClock(float dt) {

@@ -2,8 +2,8 @@
 
 #include "game/Common.h"
 #include "game/GameManager.h"
+#include "game/SavedProgress.h"
 #include "platform/core/Scene.h"
-#include "platform/services/Preferences.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "views/BottomHomeTab.h"
@@ -14,9 +14,6 @@
 #include "views/TutView.h"
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
-
-#include <algorithm>
-#include <cmath>
 
 void HomeView::onUpdate() {
     const float dt = time().deltaTime;
@@ -35,8 +32,8 @@ void HomeView::onUpdate() {
 
 // A damaged save cannot put more than a full bar, or less than an empty one, on the claim.
 void HomeView::InitView() {
-    float stored = scene().services().prefs->getFloat("ClaimTimer");
-    currentClaimTimer = std::isfinite(stored) ? std::clamp(stored, 0.0f, Common::CLAIM_TIMER) : 0.0f;
+    currentClaimTimer =
+        SavedProgress::Of(scene()).FloatInRange(SavedProgress::Key::ClaimTimer, 0.0f, Common::CLAIM_TIMER);
     ShowClaim();
     isFull = currentClaimTimer >= Common::CLAIM_TIMER;
     if (isFull) rwTimerTxt->text = Localized("FULL");
@@ -75,29 +72,35 @@ void HomeView::GoBattle() {
     views.gameView->ShowView();
     GameManager::instance->InitGame();
     TutView& tut = *views.tutView;
-    lt::Preferences& prefs = *scene().services().prefs;
-    if (tut.finishTut1 == 0) {
-        tut.HideView();
-        tut.finishTut1 = 1;
-        prefs.setInt("Tut1", 1);
-    }
-    if (tut.finishTut2 == 0) {
-        tut.ShowTut2();
-        prefs.setInt("Tut2", 1);
-    }
+    const SavedProgress progress = SavedProgress::Of(scene());
+    progress.Transaction([&] {
+        if (tut.finishTut1 == 0) {
+            tut.HideView();
+            tut.finishTut1 = 1;
+            progress.StoreInt(SavedProgress::Key::Tut(1), 1);
+        }
+        if (tut.finishTut2 == 0) {
+            tut.ShowTut2();
+            progress.StoreInt(SavedProgress::Key::Tut(2), 1);
+        }
+    });
 }
 
-// Collecting is allowed at any fill; the next frame's filling rewrites the timer text.
+// Collecting is allowed at any fill; the next frame's filling rewrites the timer text. The
+// emptied bar is stored with the reward, so the same fill can never be claimed twice.
 void HomeView::ClaimRW() {
-    GameManager::instance->MoreGold(currentGoldClaim);
-    GameManager::instance->MoreGems(currentGemsClaim);
-    currentClaimTimer = 0;
+    SavedProgress::Of(scene()).Transaction([this] {
+        GameManager::instance->MoreGold(currentGoldClaim);
+        GameManager::instance->MoreGems(currentGemsClaim);
+        currentClaimTimer = 0;
+        SaveTimer();
+    });
     ShowClaim();
     isFull = false;
 }
 
 void HomeView::SaveTimer() {
-    scene().services().prefs->setFloat("ClaimTimer", currentClaimTimer);
+    SavedProgress::Of(scene()).StoreFloat(SavedProgress::Key::ClaimTimer, currentClaimTimer);
 }
 
 void HomeView::ShowTWUpView() {

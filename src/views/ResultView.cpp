@@ -2,9 +2,9 @@
 
 #include "battle/EnemyGenerator.h"
 #include "game/GameManager.h"
+#include "game/SavedProgress.h"
 #include "game/WaveControl.h"
 #include "platform/core/Scene.h"
-#include "platform/services/Preferences.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "views/NumberFormat.h"
@@ -33,14 +33,17 @@ void ResultView::InitView() {
     GameManager& game = *GameManager::instance;
     const int32_t wave = game.enemyGenerator->CurrentWave();
     ShowWaveAndWorld(wave);
-    ShowTexts(KeepBestWave(wave));
-    game.CalBonusReward();
-    goldValueTxt->text = FormatNumber(game.goldInGame);
-    gemValueTxt->text = FormatNumber(game.gemsInGame);
-    if (game.currentState == GameManager::GAME_STATE::WIN) {
-        game.AdvanceWorld();
-        scene().services().prefs->setInt("World", game.currentWorld);
-    }
+    const SavedProgress progress = SavedProgress::Of(scene());
+    progress.Transaction([&] {
+        ShowTexts(KeepBestWave(wave));
+        game.CalBonusReward();
+        goldValueTxt->text = FormatNumber(game.goldInGame);
+        gemValueTxt->text = FormatNumber(game.gemsInGame);
+        if (game.currentState == GameManager::GAME_STATE::WIN) {
+            game.AdvanceWorld();
+            progress.StoreInt(SavedProgress::Key::World, game.currentWorld);
+        }
+    });
     claimable_ = true;
     startRoutine(ShowAds());
 }
@@ -56,10 +59,10 @@ void ResultView::ShowWaveAndWorld(int32_t wave) {
 }
 
 int32_t ResultView::KeepBestWave(int32_t wave) {
-    lt::Preferences& prefs = *scene().services().prefs;
-    int32_t best = prefs.getInt("BestWave");
+    const SavedProgress progress = SavedProgress::Of(scene());
+    int32_t best = progress.Int(SavedProgress::Key::BestWave);
     if (wave >= best) {
-        prefs.setInt("BestWave", wave);
+        progress.StoreInt(SavedProgress::Key::BestWave, wave);
         best = wave;
     }
     GameManager::instance->bestWave = best;

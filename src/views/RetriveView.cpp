@@ -1,6 +1,7 @@
 #include "views/RetriveView.h"
 
 #include "game/GameManager.h"
+#include "game/SavedProgress.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "views/GameView.h"
@@ -38,8 +39,11 @@ void RetriveView::RetriveByGems() {
         return;
     }
     TakeChoice();
-    Revive();
-    game.SubGem(retriveGemPrice);
+    // The revive and its gems are stored together.
+    SavedProgress::Of(scene()).Transaction([&] {
+        Revive();
+        game.SubGem(retriveGemPrice);
+    });
 }
 
 void RetriveView::Revive() {

@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "game/SafeInt.h"
+#include "game/SavedProgress.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
 #include "views/BottomHomeTab.h"
@@ -46,8 +47,12 @@ void RewardView::Pay(int32_t times) {
     claimed_ = true;
     AudioManager::instance->goldRWSfx.play();
     GameManager& game = *GameManager::instance;
-    game.MoreGold(SafeInt::Mul(bonusCoinTotal, times));
-    game.MoreGems(SafeInt::Mul(bonusGemTotal, times));
+    const SavedProgress progress = SavedProgress::Of(scene());
+    progress.Transaction([&] {
+        game.MoreGold(SafeInt::Mul(bonusCoinTotal, times));
+        game.MoreGems(SafeInt::Mul(bonusGemTotal, times));
+        progress.StorePendingChest({});
+    });
     HideView();
     ui().homeTab->ChooseHome();
 }

@@ -3,12 +3,12 @@
 #include "game/AdControl.h"
 #include "game/Common.h"
 #include "game/GameManager.h"
+#include "game/SavedProgress.h"
 #include "game/TextId.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/services/Preferences.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
 #include "views/NumberFormat.h"
@@ -16,10 +16,7 @@
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
 
-#include <algorithm>
-
 namespace {
-constexpr const char* rewardTimerKey = "RewardTimer";
 // Not translated: the same in every language.
 constexpr const char* resetsInCaption = "Resets In: ";
 
@@ -42,7 +39,8 @@ void StoreView::onUpdate() {
 
 void StoreView::InitView() {
     // A cooldown is never longer than a full one, whatever the store holds.
-    remainTimer = std::clamp(scene().services().prefs->getFloat(rewardTimerKey), 0.0f, Common::REWARD_TIMER);
+    remainTimer =
+        SavedProgress::Of(scene()).FloatInRange(SavedProgress::Key::RewardTimer, 0.0f, Common::REWARD_TIMER);
     if (remainTimer <= 0)
         DisableTimer();
     else
@@ -64,10 +62,14 @@ void StoreView::GetFreeGems() {
     ui().ads->ShowRewardedAd(REWARD_TYPE::GEMS_REWARD);
 }
 
+// The cooldown is stored with the gems, so a restart cannot pay the same offer again.
 void StoreView::GetFreeGemsCB() {
     AudioManager::instance->goldRWSfx.play();
-    GameManager::instance->MoreGems(freeGems);
-    ActiveTimer(); // hides the button
+    SavedProgress::Of(scene()).Transaction([this] {
+        GameManager::instance->MoreGems(freeGems);
+        ActiveTimer(); // hides the button
+        SaveTimer();
+    });
 }
 
 // Without a chest reward view to pay it the chest is not sold, so no gems go for nothing.
@@ -82,13 +84,27 @@ void StoreView::OpenChest() {
         ui().ShowNotice(TextIdName(TextId::ALERT_LACK_GEM));
         return;
     }
-    game.SubGem(chestPrice);
-    lt::Random& random = *scene().services().random;
-    const int32_t gold = random.range(chestGoldMin, chestGoldMax);
-    const int32_t gems = random.range(chestGemsMin, chestGemsMax);
-    reward->InitValue(gold, gems);
+    // The prize is stored with its price and paid at the next start if it is not claimed now.
+    const SavedProgress progress = SavedProgress::Of(scene());
+    progress.Transaction([&] {
+        game.SubGem(chestPrice);
+        lt::Random& random = *scene().services().random;
+        const int32_t gold = random.range(chestGoldMin, chestGoldMax);
+        const int32_t gems = random.range(chestGemsMin, chestGemsMax);
+        progress.StorePendingChest({gold, gems});
+        reward->InitValue(gold, gems);
+    });
     reward->ShowView();
     HideView();
+}
+
+void StoreView::ShowPendingChest() {
+    RewardView* reward = ui().rewardView.get();
+    const SavedProgress::ChestPrize prize =
+        SavedProgress::Of(scene()).PendingChest({chestGoldMax, chestGemsMax});
+    if (!reward || !prize.pending()) return;
+    reward->InitValue(prize.gold, prize.gems);
+    reward->ShowView();
 }
 
 void StoreView::ActiveTimer() {
@@ -109,7 +125,7 @@ void StoreView::ShowCooldown(bool running) {
 
 void StoreView::SaveTimer() {
     remainTimer = timer;
-    scene().services().prefs->setFloat(rewardTimerKey, timer);
+    SavedProgress::Of(scene()).StoreFloat(SavedProgress::Key::RewardTimer, timer);
 }
 
 void StoreView::BindWidgets(ViewWidgets& widgets) {

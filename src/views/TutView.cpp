@@ -1,19 +1,15 @@
 #include "views/TutView.h"
 
+#include "game/SavedProgress.h"
 #include "game/TextId.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
-#include "platform/services/Preferences.h"
 #include "platform/ui/UiText.h"
 #include "views/ViewWidgets.h"
 
 #include <string>
 
 namespace {
-std::string TutKey(int step) {
-    return "Tut" + std::to_string(step);
-}
-
 void SetActive(const lt::Ref<lt::Entity>& entity, bool active) {
     if (entity) entity->setActive(active);
 }
@@ -84,7 +80,7 @@ void TutView::ShowHand(int step) {
 }
 
 void TutView::StoreFinished(int step) {
-    scene().services().prefs->setInt(TutKey(step), 1);
+    SavedProgress::Of(scene()).StoreInt(SavedProgress::Key::Tut(step), 1);
 }
 
 void TutView::BindWidgets(ViewWidgets& widgets) {

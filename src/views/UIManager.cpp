@@ -167,6 +167,10 @@ void UIManager::ShowTut1() {
     });
 }
 
+void UIManager::ShowPendingChest() {
+    with(storeView, [](StoreView& v) { v.ShowPendingChest(); });
+}
+
 void UIManager::ShowTut3() {
     with(tutView, [](TutView& v) { v.ShowTut3(); });
 }

@@ -94,6 +94,7 @@ public:
     void SetFinishedTut(int step, int value) override;
     void ShowTut1() override;
     void ShowTut3() override;
+    void ShowPendingChest() override;
 
     // BattleScreens
     void UpdateTurretHPSlider(float currentHP, float maxHP) override;

@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "game/GameScreens.h"
 #include "game/SafeInt.h"
+#include "game/SavedProgress.h"
 #include "game/UpgradeItemIndex.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -168,16 +169,19 @@ void UpgradeItem::ApplyCoinPurchase(UpgradeItemModel& m) {
     }
 }
 
+// The level and the gold that paid for it are stored together.
 void UpgradeItem::UpgradeByGold() {
     GameManager& game = *GameManager::instance;
-    if (!currentData || !Pay(game.currentGold, currentData->upgradeGold)) return;
-    if (UpgradeItemModel* m = CatalogueModel()) {
-        m->UpBaseLevel();
-        InitView(*m);
-        // The other categories reach the turret when it is next initialised.
-        TurretController* turret = Turret(game);
-        if (m->type == UpgradeItemModel::TYPE::ATK && turret) turret->UpdateAttack();
-    }
-    if (owner) owner->UpdateTextInBar();
-    game.SaveCurrency();
+    SavedProgress::Of(scene()).Transaction([&] {
+        if (!currentData || !Pay(game.currentGold, currentData->upgradeGold)) return;
+        if (UpgradeItemModel* m = CatalogueModel()) {
+            m->UpBaseLevel();
+            InitView(*m);
+            // The other categories reach the turret when it is next initialised.
+            TurretController* turret = Turret(game);
+            if (m->type == UpgradeItemModel::TYPE::ATK && turret) turret->UpdateAttack();
+        }
+        if (owner) owner->UpdateTextInBar();
+        game.SaveCurrency();
+    });
 }

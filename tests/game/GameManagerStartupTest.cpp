@@ -58,10 +58,10 @@ TEST_F(GameManagerStartupTest, AFreshInstallStartsHomeWithTheFirstTutorialStep) 
     EXPECT_EQ(game.bestWave, 0);
     EXPECT_FLOAT_EQ(screens.retriveTimer, 900);
     EXPECT_TRUE(game.enemyList.empty());
-    EXPECT_EQ(journal,
-              (Strings{"SetRetriveTimer", "SetFinishedTut1", "SetFinishedTut2", "SetFinishedTut3",
-                       "SetFinishedTut4", "InitTurret", "InitView", "InitHomeView", "ShowHomeView",
-                       "RefreshCurrencyText", "ShowTut1", "ShowHomeTab(0)", "ShowSettingButton(0)"}));
+    EXPECT_EQ(journal, (Strings{"SetRetriveTimer", "SetFinishedTut1", "SetFinishedTut2", "SetFinishedTut3",
+                                "SetFinishedTut4", "InitTurret", "InitView", "InitHomeView", "ShowHomeView",
+                                "RefreshCurrencyText", "ShowTut1", "ShowHomeTab(0)", "ShowSettingButton(0)",
+                                "ShowPendingChest"}));
 }
 
 TEST_F(GameManagerStartupTest, AReturningInstallLoadsEverySavedFieldAndStoresNothing) {
@@ -70,10 +70,10 @@ TEST_F(GameManagerStartupTest, AReturningInstallLoadsEverySavedFieldAndStoresNot
         {"Gold", 1234},
         {"Gem", 56},
         {"Crystal", 7},
-        {"TurretUnlockAtkLevel", 1},
+        {"TurretUnlockAtkLevel", 3},
         {"TurretUnlockHpLevel", 2},
-        {"TurretUnlockResourceLevel", 3},
-        {"TurretUnlockAlliesLevel", 4},
+        {"TurretUnlockResourceLevel", 1},
+        {"TurretUnlockAlliesLevel", 0},
         {"RemainRetrive", 2},
         {"World", 1},
         {"BestWave", 9},
@@ -88,18 +88,19 @@ TEST_F(GameManagerStartupTest, AReturningInstallLoadsEverySavedFieldAndStoresNot
     EXPECT_EQ(game.currentGold, 1234);
     EXPECT_EQ(game.currentGem, 56);
     EXPECT_EQ(game.currentCrystal, 7);
-    EXPECT_EQ(game.turretUnlockAtkLevel, 1);
+    EXPECT_EQ(game.turretUnlockAtkLevel, 3);
     EXPECT_EQ(game.turretUnlockHpLevel, 2);
-    EXPECT_EQ(game.turretUnlockResourceLevel, 3);
-    EXPECT_EQ(game.turretUnlockAlliesLevel, 4);
+    EXPECT_EQ(game.turretUnlockResourceLevel, 1);
+    EXPECT_EQ(game.turretUnlockAlliesLevel, 0);
     EXPECT_EQ(game.remainRetrive, 2);
     EXPECT_EQ(game.currentWorld, 1);
     EXPECT_EQ(game.bestWave, 9);
     EXPECT_EQ(screens.finishTut, (std::array<int, 4>{1, 1, 0, 1}));
     for (const auto& [key, value] : saved)
         EXPECT_EQ(platform.prefs().getInt(key), value) << key;
-    const Strings tail(journal.end() - 3, journal.end());
-    EXPECT_EQ(tail, (Strings{"RefreshCurrencyText", "ShowSettingButton(1)", "ShowHomeTab(1)"}));
+    const Strings tail(journal.end() - 4, journal.end());
+    EXPECT_EQ(tail,
+              (Strings{"RefreshCurrencyText", "ShowSettingButton(1)", "ShowHomeTab(1)", "ShowPendingChest"}));
     EXPECT_EQ(screens.count("ShowTut1"), 0);
 }
 

@@ -197,7 +197,7 @@ TEST_P(FactoryDamagedLevelTest, AnUnlockLevelOutsideTheSetsNeitherCrashesNorSell
 
 INSTANTIATE_TEST_SUITE_P(StoredLevels, FactoryDamagedLevelTest,
                          testing::Values(DamagedLevelCase{-3, 3, true, 1},
-                                         DamagedLevelCase{99, 12, false, 99}));
+                                         DamagedLevelCase{99, 12, false, 5}));
 
 TEST_F(FactoryViewTest, ARowBuysAPermanentLevelStoredAtOnceUnderTheItemsName) {
     platform.prefs().setInt("TurretUnlockHpLevel", 1);

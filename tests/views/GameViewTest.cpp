@@ -239,14 +239,14 @@ TEST_F(GameViewTest, AReviveAtZeroStaysAtZero) {
     EXPECT_EQ(text(hud.remainRetriveTxt), "Revives: 0/5");
 }
 
-TEST_F(GameViewTest, AStoredCounterAboveItsMaximumDoesNotGrow) {
+TEST_F(GameViewTest, AStoredCounterAboveItsMaximumIsLoadedAsTheMaximumAndDoesNotGrow) {
     platform.prefs().setInt("FirstData", 1);
     platform.prefs().setInt("RemainRetrive", 7);
     startRun();
-    hud.GetRetrive();
+    EXPECT_EQ(game.remainRetrive, 5);
     hud.timer = 0.1f;
     steps(10);
-    EXPECT_EQ(game.remainRetrive, 7);
+    EXPECT_EQ(game.remainRetrive, 5);
     EXPECT_FALSE(hud.retriveTimerActive());
 }
 

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -150,14 +151,21 @@ int Preferences::checkLayout(bool& fresh, std::string& reason) {
     const SqliteStatement::Result matches = layout.bind(1, tableDefinition).run();
     if (matches.code != SQLITE_ROW) return matches.code;
     if (version == std::to_string(layoutVersion) && matches.integer == 1) return SQLITE_OK;
+    // Our table without its stamp: an older build stopped between making the two.
+    if (version == "0" && objects == "1" && matches.integer == 1)
+        return execute(db_, ("PRAGMA user_version = " + std::to_string(layoutVersion)).c_str());
     reason = "not a preferences store of this game (layout version " + version + ")";
     return SQLITE_FORMAT; // unused by SQLite itself: here it marks a database of the wrong layout
 }
 
+// The table and its version stamp in one transaction: a store stopped between the two would
+// read as foreign at the next start.
 int Preferences::createTable() {
-    const std::string create =
-        std::string(tableDefinition) + "; PRAGMA user_version = " + std::to_string(layoutVersion);
-    return execute(db_, create.c_str());
+    const std::string create = "BEGIN IMMEDIATE; " + std::string(tableDefinition) +
+                               "; PRAGMA user_version = " + std::to_string(layoutVersion) + "; COMMIT";
+    const int code = execute(db_, create.c_str());
+    if (code != SQLITE_OK && !sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+    return code;
 }
 
 std::vector<Preferences::Entry> Preferences::entries() const {
@@ -173,6 +181,14 @@ std::vector<Preferences::Entry> Preferences::entries() const {
         }
     }
     sqlite3_finalize(query);
+    for (const auto& [key, value] : pending_) {
+        std::erase_if(found, [&](const Entry& entry) { return entry.key == key; });
+        if (value.kind != Value::Kind::Deleted)
+            found.push_back(
+                {key, value.kind == Value::Kind::Float,
+                 value.kind == Value::Kind::Float ? value.real : static_cast<double>(value.integer)});
+    }
+    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     return found;
 }
 
@@ -207,26 +223,36 @@ void Preferences::close() {
     db_ = nullptr;
 }
 
+const Preferences::Value* Preferences::pendingValue(std::string_view key) const {
+    const auto found = pending_.find(key);
+    return found == pending_.end() ? nullptr : &found->second;
+}
+
 int Preferences::getInt(std::string_view key) const {
+    if (const Value* value = pendingValue(key))
+        return value->kind == Value::Kind::Int ? clampedToInt(value->integer) : 0;
     const SqliteStatement::Result result = selectInt_.bind(1, key).run();
     if (result.code != SQLITE_ROW && result.code != SQLITE_DONE) reportFailure("read", key, result.code);
     return result.hasRow ? clampedToInt(result.integer) : 0;
 }
 
 float Preferences::getFloat(std::string_view key) const {
+    if (const Value* value = pendingValue(key))
+        return value->kind == Value::Kind::Float ? clampedToFloat(value->real) : 0.0f;
     const SqliteStatement::Result result = selectFloat_.bind(1, key).run();
     if (result.code != SQLITE_ROW && result.code != SQLITE_DONE) reportFailure("read", key, result.code);
     return result.hasRow ? clampedToFloat(result.real) : 0.0f;
 }
 
 bool Preferences::hasKey(std::string_view key) const {
+    if (const Value* value = pendingValue(key)) return value->kind != Value::Kind::Deleted;
     const SqliteStatement::Result result = selectAny_.bind(1, key).run();
     if (result.code != SQLITE_ROW && result.code != SQLITE_DONE) reportFailure("read", key, result.code);
     return result.hasRow;
 }
 
 void Preferences::setInt(std::string_view key, int value) {
-    write(key, upsert_.bind(1, key).bind(2, std::string_view("int")).bind(3, std::int64_t{value}).run());
+    stage(key, {Value::Kind::Int, value, 0});
 }
 
 void Preferences::setFloat(std::string_view key, float value) {
@@ -235,20 +261,89 @@ void Preferences::setFloat(std::string_view key, float value) {
         Log::error("Preferences: refused to store NaN under '" + std::string(key) + "'");
         return;
     }
-    write(key, upsert_.bind(1, key).bind(2, std::string_view("float")).bind(3, double{value}).run());
+    stage(key, {Value::Kind::Float, 0, value});
 }
 
 void Preferences::deleteKey(std::string_view key) {
-    write(key, remove_.bind(1, key).run());
+    stage(key, {Value::Kind::Deleted, 0, 0});
 }
 
-void Preferences::write(std::string_view key, SqliteStatement::Result result) const {
-    if (result.code != SQLITE_DONE) reportFailure("write", key, result.code);
+void Preferences::stage(std::string_view key, Value value) {
+    pending_.insert_or_assign(std::string(key), value);
+    if (depth_ == 0) commit();
+}
+
+void Preferences::transaction(const std::function<void()>& writes) {
+    ++depth_;
+    try {
+        writes();
+    } catch (...) {
+        --depth_;
+        throw;
+    }
+    if (--depth_ == 0) commit();
+}
+
+void Preferences::addCommitListener(std::function<void()> listener) {
+    commitListeners_.push_back(std::move(listener));
+}
+
+bool Preferences::retryUnsaved() {
+    return depth_ > 0 || pending_.empty() || commit();
+}
+
+// Everything pending goes in one transaction: the writes of this group and any that an earlier
+// failure left behind, which are older than these and so never undo them.
+bool Preferences::commit() {
+    if (pending_.empty()) return true;
+    if (!db_) return false;
+    int code = execute(db_, "BEGIN IMMEDIATE");
+    if (code == SQLITE_OK) code = writePending();
+    if (code == SQLITE_OK) code = execute(db_, "COMMIT");
+    if (code != SQLITE_OK && !sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+    reportCommit(code);
+    if (code != SQLITE_OK) return false;
+    pending_.clear();
+    for (const auto& listener : commitListeners_)
+        listener();
+    return true;
+}
+
+int Preferences::writePending() {
+    for (const auto& [key, value] : pending_) {
+        SqliteStatement::Result result;
+        switch (value.kind) {
+        case Value::Kind::Int:
+            result = upsert_.bind(1, key).bind(2, std::string_view("int")).bind(3, value.integer).run();
+            break;
+        case Value::Kind::Float:
+            result = upsert_.bind(1, key).bind(2, std::string_view("float")).bind(3, value.real).run();
+            break;
+        case Value::Kind::Deleted:
+            result = remove_.bind(1, key).run();
+            break;
+        }
+        if (result.code != SQLITE_DONE) return result.code == SQLITE_OK ? SQLITE_ERROR : result.code;
+    }
+    return SQLITE_OK;
+}
+
+// One line when saving starts to fail and one when it works again, not one per write.
+void Preferences::reportCommit(int code) {
+    if (code != SQLITE_OK && !failing_)
+        Log::error("Preferences: could not save to " + where() + " (" + describe(code) +
+                   "); the values are kept and saved again with the next change");
+    if (code == SQLITE_OK && failing_) Log::info("Preferences: saving to " + where() + " works again");
+    failing_ = code != SQLITE_OK;
 }
 
 void Preferences::reportFailure(std::string_view action, std::string_view key, int code) const {
-    Log::error("Preferences: could not " + std::string(action) + " '" + std::string(key) + "' in " +
-               (inMemory_ ? std::string("memory") : file_.string()) + " (" + describe(code) + ")");
+    Log::error("Preferences: could not " + std::string(action) + " '" + std::string(key) + "' in " + where() +
+               " (" + describe(code) + ")");
+}
+
+std::string Preferences::where() const {
+    return inMemory_ ? std::string("memory") : file_.string();
 }
 
 } // namespace lt

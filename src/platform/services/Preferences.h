@@ -2,7 +2,10 @@
 
 #include "platform/services/SqliteStatement.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +14,13 @@ struct sqlite3;
 
 namespace lt {
 
-// The saved progress: int and float values under string keys, in one SQLite table. Every write
-// is its own committed transaction (WAL journal, synchronous=FULL), so a crash loses nothing
-// that was set. A missing key reads 0; a key holds one value of one type, and reading it as the
-// other type reads 0. A damaged file is moved aside and the store starts empty; a file that
-// cannot be opened at all leaves the store in memory. Either way one line goes to the log.
+// The saved progress: int and float values under string keys, in one SQLite table (WAL journal,
+// synchronous=FULL). Writes are grouped into transactions, so a crash leaves all of a group or
+// none of it; a write outside a group is a group of its own. A missing key reads 0; a key holds
+// one value of one type, and reading it as the other type reads 0. A damaged file is moved aside
+// and the store starts empty; a file that cannot be opened at all leaves the store in memory.
+// Either way one line goes to the log. Writes that cannot be committed (a full disk) are kept,
+// read back, and tried again with every later commit.
 class Preferences {
 public:
     // An empty path or ":memory:" keeps the store in memory (tests, headless runs).
@@ -30,6 +35,16 @@ public:
     void setFloat(std::string_view key, float value);
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
+
+    // Every write made inside `writes` is committed in one transaction. Groups nest: the
+    // outermost one commits.
+    void transaction(const std::function<void()>& writes);
+    // Runs after each committed transaction (e.g. to flush a browser's file system); none by default.
+    void addCommitListener(std::function<void()> listener);
+    // Writes kept after a failed commit, not yet in the file.
+    bool hasUnsavedWrites() const { return !pending_.empty() && depth_ == 0; }
+    // Tries the kept writes again; true when nothing is left unsaved.
+    bool retryUnsaved();
 
     // Every stored value, by key in byte order: for looking at a save, not for game rules.
     struct Entry {
@@ -52,8 +67,19 @@ private:
     int createTable();
     void prepareStatements();
     void close();
-    void write(std::string_view key, SqliteStatement::Result result) const;
+    struct Value {
+        enum class Kind { Int, Float, Deleted };
+        Kind kind = Kind::Deleted;
+        std::int64_t integer = 0;
+        double real = 0;
+    };
+    const Value* pendingValue(std::string_view key) const;
+    void stage(std::string_view key, Value value);
+    bool commit();
+    int writePending();
+    void reportCommit(int code);
     void reportFailure(std::string_view action, std::string_view key, int code) const;
+    std::string where() const;
 
     std::filesystem::path file_;
     bool inMemory_ = false;
@@ -63,6 +89,10 @@ private:
     mutable SqliteStatement selectAny_;
     SqliteStatement upsert_;
     SqliteStatement remove_;
+    std::map<std::string, Value, std::less<>> pending_; // staged or not yet committed
+    int depth_ = 0;
+    bool failing_ = false;
+    std::vector<std::function<void()>> commitListeners_;
 };
 
 } // namespace lt

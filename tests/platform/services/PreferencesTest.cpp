@@ -84,6 +84,99 @@ TEST_F(PreferencesFileTest, EveryWriteIsCommittedAtOnce) {
     EXPECT_FALSE(reader.hasKey("Gem"));
 }
 
+TEST_F(PreferencesFileTest, ATransactionsWritesReachTheFileTogetherWhenTheOutermostEnds) {
+    Preferences writer(file);
+    Preferences reader(file);
+    writer.transaction([&] {
+        writer.setInt("Gold", 10);
+        writer.transaction([&] { writer.setFloat("ClaimTimer", 0); });
+        writer.deleteKey("Gem");
+        EXPECT_EQ(writer.getInt("Gold"), 10) << "the writer reads its own writes at once";
+        EXPECT_FALSE(reader.hasKey("Gold")) << "an inner group committed early";
+        EXPECT_FALSE(reader.hasKey("ClaimTimer")) << "an inner group committed early";
+    });
+    EXPECT_EQ(reader.getInt("Gold"), 10);
+    EXPECT_TRUE(reader.hasKey("ClaimTimer"));
+    EXPECT_FALSE(writer.hasUnsavedWrites());
+}
+
+TEST(PreferencesTest, CommitListenersRunOncePerCommittedTransaction) {
+    Preferences prefs;
+    int commits = 0;
+    prefs.addCommitListener([&] { ++commits; });
+    prefs.setInt("Gold", 1);
+    EXPECT_EQ(commits, 1);
+    prefs.transaction([&] {
+        prefs.setInt("Gold", 2);
+        prefs.transaction([&] { prefs.setInt("Gem", 3); });
+        EXPECT_EQ(commits, 1);
+    });
+    EXPECT_EQ(commits, 2);
+    prefs.transaction([] {});
+    EXPECT_EQ(commits, 2) << "a group without writes commits nothing";
+}
+
+// A write the file refuses (here a trigger stands in for a full disk) is kept, read back, and
+// committed with the next change once the file takes writes again; the group stays whole.
+TEST_F(PreferencesFileTest, AFailedCommitIsKeptWholeAndSavedWithTheNextChange) {
+    Preferences prefs(file);
+    prefs.setInt("Gold", 1);
+    runSql(file, "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    LogCapture log;
+    int commits = 0;
+    prefs.addCommitListener([&] { ++commits; });
+    prefs.transaction([&] {
+        prefs.setInt("Gold", 5);
+        prefs.setInt("Gem", 7);
+    });
+    EXPECT_TRUE(prefs.hasUnsavedWrites());
+    EXPECT_EQ(prefs.getInt("Gold"), 5);
+    EXPECT_EQ(prefs.getInt("Gem"), 7);
+    EXPECT_EQ(queryText(file, "SELECT group_concat(key || '=' || value) FROM prefs"), "Gold=1")
+        << "part of the group reached the file";
+    prefs.setInt("World", 2);
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(log.count({"[error]", "could not save"}), 1) << "one line per failing streak";
+    runSql(file, "DROP TRIGGER full");
+    prefs.setFloat("ClaimTimer", 3);
+    EXPECT_EQ(commits, 1);
+    EXPECT_FALSE(prefs.hasUnsavedWrites());
+    EXPECT_EQ(log.count({"works again"}), 1);
+    Preferences reopened(file);
+    EXPECT_EQ(reopened.getInt("Gold"), 5);
+    EXPECT_EQ(reopened.getInt("Gem"), 7);
+    EXPECT_EQ(reopened.getInt("World"), 2);
+    EXPECT_EQ(reopened.getFloat("ClaimTimer"), 3);
+}
+
+TEST_F(PreferencesFileTest, RetryingSavesTheKeptWritesWithoutANewChange) {
+    Preferences prefs(file);
+    prefs.setInt("Gold", 1);
+    runSql(file, "CREATE TRIGGER full BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    LogCapture log;
+    prefs.setInt("Gold", 9);
+    EXPECT_FALSE(prefs.retryUnsaved());
+    runSql(file, "DROP TRIGGER full");
+    EXPECT_TRUE(prefs.retryUnsaved());
+    EXPECT_EQ(Preferences(file).getInt("Gold"), 9);
+}
+
+// An older build made the table and its version stamp in two commits; a store stopped between
+// them is ours and is kept, not moved aside as foreign.
+TEST_F(PreferencesFileTest, OurTableWithoutItsVersionStampIsKept) {
+    runSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
+                 "('int', 'float')), value NOT NULL) WITHOUT ROWID");
+    LogCapture log;
+    {
+        Preferences prefs(file);
+        prefs.setInt("Gold", 3);
+    }
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(fs::exists(dir / "prefs.db.corrupt-1"));
+    EXPECT_EQ(queryText(file, "PRAGMA user_version"), "1");
+    EXPECT_EQ(Preferences(file).getInt("Gold"), 3);
+}
+
 TEST_F(PreferencesFileTest, FileUsesTheWriteAheadJournalAndOneTable) {
     { Preferences(file).setInt("Gold", 5); }
     EXPECT_EQ(queryText(file, "PRAGMA journal_mode"), "wal");
