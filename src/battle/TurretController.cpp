@@ -55,7 +55,7 @@ void TurretController::InitTurret() {
 
 void TurretController::LoadTurretConfig() {
     currentState = STATE::WAIT;
-    HP = HPMax = static_cast<float>(Common::RoundHalfEven(Battle::HP(HpItem::HP)));
+    HP = HPMax = HPMaxFor(Battle::HP(HpItem::HP));
     Battle::get().screens->UpdateTurretHPSlider(HP, HPMax);
     attack = Battle::ATK(AtkItem::ATK);
     RegenHP = Battle::HP(HpItem::REGEN);
@@ -65,13 +65,17 @@ void TurretController::LoadTurretConfig() {
     PlayShield(ShieldHP > 0);
 }
 
+float TurretController::HPMaxFor(float hpValue) {
+    return static_cast<float>(Common::RoundHalfEven(hpValue));
+}
+
 void TurretController::UpdateAttack() {
     attack = Battle::ATK(AtkItem::ATK);
     shootingRate = 1 / Battle::ATK(AtkItem::ATK_SPEED);
 }
 
 void TurretController::UpdateHP() {
-    HPMax = static_cast<float>(Common::RoundHalfEven(Battle::HP(HpItem::HP)));
+    HPMax = HPMaxFor(Battle::HP(HpItem::HP));
     Battle::get().screens->UpdateTurretHPSlider(HP, HPMax);
 }
 

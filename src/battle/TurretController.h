@@ -51,6 +51,8 @@ public:
     void RemoveAllEnemiesInRange() override;
 
     void LoadTurretConfig();
+    // Hit points come in whole points: the health upgrade's value, rounded half to even.
+    static float HPMaxFor(float hpValue);
     void UpdateAttack();
     void UpdateHP();
     void UpdateShieldHP();

@@ -188,16 +188,18 @@ void FactoryView::Unlock(TYPE type) {
     LoadTab(type);
 }
 
+// The factory is open between runs, where the turret still holds the last run's stats: the bar
+// shows what the next run starts with, the upgrades' values now.
 void FactoryView::UpdateTextInBar() {
-    GameManager& game = *GameManager::instance;
-    if (const auto* turret = dynamic_cast<const TurretController*>(game.turretController)) {
-        SetText(attackValueTxt, FormatNumber(turret->attack));
-        SetText(hpValueTxt, FormatNumber(turret->HPMax));
-    }
-    const std::vector<UpgradeItemModel>& attack = game.dataManager->turretAttackUpgradeData;
-    const size_t attackSpeedItem = IndexOf(AtkItem::ATK_SPEED);
-    if (attackSpeedItem < attack.size())
-        SetText(attackSpeedValueTxt, FormatNumber(static_cast<float>(attack[attackSpeedItem].currentValue)));
+    const DataManager& data = *GameManager::instance->dataManager;
+    const auto value = [](const std::vector<UpgradeItemModel>& list, size_t index) {
+        return static_cast<float>(list[index].currentValue);
+    };
+    const std::vector<UpgradeItemModel>& attack = data.turretAttackUpgradeData;
+    const std::vector<UpgradeItemModel>& hp = data.turretHpUpgradeData;
+    SetText(attackValueTxt, FormatNumber(value(attack, IndexOf(AtkItem::ATK))));
+    SetText(hpValueTxt, FormatNumber(TurretController::HPMaxFor(value(hp, IndexOf(HpItem::HP)))));
+    SetText(attackSpeedValueTxt, FormatNumber(value(attack, IndexOf(AtkItem::ATK_SPEED))));
 }
 
 void FactoryView::ActiveView(lt::FadeGroup* group, bool isActive) {
