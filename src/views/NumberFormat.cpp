@@ -1,5 +1,7 @@
 #include "views/NumberFormat.h"
 
+#include "platform/services/NumberCulture.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,9 @@ namespace {
 constexpr int doubleDigits = 15;
 constexpr int floatDigits = 7;
 constexpr int smallestFixedExponent = -4; // 0.0001 still reads in fixed form
+
+// The culture is the device's, one per game; each thread runs one game.
+constinit thread_local char decimalSeparator = '.';
 
 struct Rounded {
     std::string digits; // significant digits, no trailing zeros, at least one
@@ -32,7 +37,7 @@ Rounded roundToDigits(double magnitude, int significantDigits) {
 
 std::string scientific(const Rounded& r) {
     std::string text(1, r.digits[0]);
-    if (r.digits.size() > 1) text.append(".").append(r.digits, 1);
+    if (r.digits.size() > 1) text.append(1, decimalSeparator).append(r.digits, 1);
     char exponent[16];
     std::snprintf(exponent, sizeof exponent, "E%c%02d", r.exponent < 0 ? '-' : '+', std::abs(r.exponent));
     return text + exponent;
@@ -40,14 +45,14 @@ std::string scientific(const Rounded& r) {
 
 std::string fixed(const Rounded& r) {
     if (r.exponent < 0) {
-        std::string text = "0.";
+        std::string text{'0', decimalSeparator};
         text.append(static_cast<size_t>(-r.exponent - 1), '0');
         return text += r.digits;
     }
     size_t integerDigits = static_cast<size_t>(r.exponent) + 1;
     if (r.digits.size() <= integerDigits) return r.digits + std::string(integerDigits - r.digits.size(), '0');
     std::string text = r.digits.substr(0, integerDigits);
-    return text.append(".").append(r.digits, integerDigits);
+    return text.append(1, decimalSeparator).append(r.digits, integerDigits);
 }
 
 std::string formatReal(double value, int significantDigits) {
@@ -62,6 +67,10 @@ std::string formatReal(double value, int significantDigits) {
 }
 
 } // namespace
+
+void SetNumberCulture(lt::SystemLanguage systemLanguage) {
+    decimalSeparator = lt::decimalSeparatorOf(systemLanguage);
+}
 
 std::string FormatNumber(int32_t value) {
     return std::to_string(value);

@@ -3,6 +3,7 @@
 #include "battle/Battle.h"
 #include "game/GameManager.h"
 #include "platform/core/Scene.h"
+#include "platform/services/AppInfo.h"
 #include "views/AudioManager.h"
 #include "views/AudioSetup.h"
 #include "views/BattleAudio.h"
@@ -11,6 +12,7 @@
 #include "views/GameView.h"
 #include "views/HomeView.h"
 #include "views/NotifyView.h"
+#include "views/NumberFormat.h"
 #include "views/ResultView.h"
 #include "views/RetriveView.h"
 #include "views/RewardView.h"
@@ -82,6 +84,7 @@ ViewsAssembly::Paths ViewsAssembly::ShippedPaths(const std::filesystem::path& as
 }
 
 UIManager& ViewsAssembly::Build(lt::Scene& scene, GameManager& game, const Paths& paths) {
+    SetNumberCulture(scene.services().app->systemLanguage());
     Assembler assembler(scene, paths);
     assembler.BuildAudio();
     UIManager& ui = assembler.ui();

@@ -82,4 +82,45 @@ TEST(NumberFormat, NamesValuesThatAreNotNumbers) {
     EXPECT_EQ(FormatNumber(-std::numeric_limits<float>::infinity()), "-Infinity");
 }
 
+struct CultureCase {
+    lt::SystemLanguage systemLanguage;
+    double value;
+    bool single; // written at single precision
+    const char* expected;
+};
+
+void PrintTo(const CultureCase& c, std::ostream* out) {
+    *out << lt::systemLanguageName(c.systemLanguage) << "_" << c.expected;
+}
+
+class NumberFormatCulture : public ::testing::TestWithParam<CultureCase> {
+protected:
+    void TearDown() override { SetNumberCulture(lt::SystemLanguage::English); }
+};
+
+TEST_P(NumberFormatCulture, WritesTheSystemLanguagesDecimalSeparator) {
+    const CultureCase& c = GetParam();
+    SetNumberCulture(c.systemLanguage);
+    EXPECT_EQ(c.single ? FormatNumber(static_cast<float>(c.value)) : FormatNumber(c.value), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cultures, NumberFormatCulture,
+    ::testing::Values(CultureCase{lt::SystemLanguage::French, 1.5, false, "1,5"},
+                      CultureCase{lt::SystemLanguage::German, 0.125 * 100, false, "12,5"},
+                      CultureCase{lt::SystemLanguage::Portuguese, 12345678, true, "1,234568E+07"},
+                      CultureCase{lt::SystemLanguage::Spanish, 0.001, false, "0,001"},
+                      CultureCase{lt::SystemLanguage::Russian, -3.25, true, "-3,25"},
+                      CultureCase{lt::SystemLanguage::Dutch, 5e-05, false, "5E-05"},
+                      CultureCase{lt::SystemLanguage::Vietnamese, 120, false, "120"},
+                      CultureCase{lt::SystemLanguage::English, 1.5, false, "1.5"},
+                      CultureCase{lt::SystemLanguage::Japanese, 0.001, false, "0.001"},
+                      CultureCase{lt::SystemLanguage::ChineseTraditional, 2.5, true, "2.5"},
+                      CultureCase{lt::SystemLanguage::Korean, 1.234568e7, true, "1.234568E+07"},
+                      CultureCase{lt::SystemLanguage::Unknown, 1.5, false, "1.5"}),
+    [](const ::testing::TestParamInfo<CultureCase>& info) {
+        return std::string(lt::systemLanguageName(info.param.systemLanguage)) + "_" +
+               std::to_string(info.index);
+    });
+
 } // namespace
