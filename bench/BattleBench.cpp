@@ -10,7 +10,7 @@
 #include "game/ContentLoader.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <benchmark/benchmark.h>
 

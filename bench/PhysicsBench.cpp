@@ -1,7 +1,7 @@
 #include "platform/core/Behaviour.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/physics/Collider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,7 +123,7 @@ struct Battlefield {
     }
     void frame() {
         move();
-        scene.physics().step();
+        scene.stepPhysics();
     }
     int hits() const {
         int total = 0;

@@ -1,4 +1,4 @@
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/Input.h"
 #include "platform/services/Localization.h"

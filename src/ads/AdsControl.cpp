@@ -2,8 +2,8 @@
 
 #include "game/GameManager.h"
 #include "game/GameScreens.h"
+#include "platform/base/Log.h"
 #include "platform/core/Entity.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/Preferences.h"

@@ -1,8 +1,8 @@
 #include "ads/AnalyticsManager.h"
 
 #include "ads/AnalyticsSdk.h"
+#include "platform/base/Log.h"
 #include "platform/core/Entity.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 constinit thread_local AnalyticsManager* AnalyticsManager::instance = nullptr;

@@ -1,6 +1,6 @@
 #include "ads/AppOpenAdManager.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/UtcClock.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "ads/LocalAnalytics.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <cctype>
 

@@ -9,7 +9,7 @@
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
 #include "game/JsonParse.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "tools/synth/SoundSynth.h"
 #include "views/ProcessCSVFile.h"
 

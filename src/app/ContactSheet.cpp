@@ -6,7 +6,7 @@
 #include "battle/Battle.h"
 #include "battle/EnemyGenerator.h"
 #include "game/ContentError.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/Preferences.h"
 
 #include <system_error>

@@ -2,7 +2,7 @@
 
 #include "battle/Battle.h"
 #include "battle/TurretController.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/UiButton.h"
 #include "views/BaseView.h"
 #include "views/UIManager.h"

@@ -6,7 +6,7 @@
 #include "app/LaunchPlatform.h"
 #include "app/OffscreenCamera.h"
 #include "game/ContentError.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAppInfo.h"
 

@@ -1,7 +1,7 @@
 #include "app/LaunchPlatform.h"
 
 #include "app/SystemLanguageChoice.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/DataFolder.h"
 
 #include <random>

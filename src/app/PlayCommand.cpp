@@ -4,7 +4,7 @@
 #include "app/ScriptRunner.h"
 #include "app/ScriptSession.h"
 #include "game/ContentError.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <fstream>
 #include <iostream>

@@ -2,7 +2,7 @@
 
 #include "app/GameStateDump.h"
 #include "app/LaunchPlatform.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/Key.h"
 #include "platform/ui/UiButton.h"
 #include "views/UIManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Color.h"
-#include "platform/core/Vec3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vec3.h"
 
 #include <string>
 #include <vector>

@@ -8,11 +8,11 @@
 #include "battle/TurretController.h"
 #include "game/ConfigManager.h"
 #include "game/GameManager.h"
+#include "platform/base/Log.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Entity.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Collider.h"
 #include "platform/services/Haptics.h"
 
 #include <algorithm>

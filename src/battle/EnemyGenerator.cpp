@@ -5,8 +5,8 @@
 #include "battle/BattleSounds.h"
 #include "battle/EnemyController.h"
 #include "game/GameManager.h"
+#include "platform/base/Log.h"
 #include "platform/core/Entity.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 

@@ -3,9 +3,9 @@
 #include "battle/Battle.h"
 #include "battle/EnemyController.h"
 #include "battle/Tags.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "battle/TurretProjectile.h"
 #include "game/Common.h"
 #include "game/GameManager.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/ParticleEffect.h"
 
 namespace {

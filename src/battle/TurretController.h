@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/TurretControl.h"
+#include "platform/base/Vec3.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Vec3.h"
 
 #include <cstdint>
 #include <vector>

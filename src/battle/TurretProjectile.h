@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/Vec3.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Vec3.h"
 
 namespace lt {
 class Entity;

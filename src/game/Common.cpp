@@ -1,9 +1,9 @@
 #include "game/Common.h"
 
 #include "game/SafeInt.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
-#include "platform/physics/Collider.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Color.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Color.h"
 #include "platform/core/Ref.h"
 
 #include <string>

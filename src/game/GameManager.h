@@ -2,9 +2,9 @@
 
 #include "game/FloatingText.h"
 #include "game/GiftItem.h"
+#include "platform/base/Vec3.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Vec3.h"
 
 #include <cstdint>
 #include <string>

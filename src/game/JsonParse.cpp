@@ -3,7 +3,7 @@
 #include "game/ContentError.h"
 #include "game/ContentJson.h"
 #include "game/ContentLoader.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "views/ProcessCSVFile.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "views/ViewOperations.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 void ViewOperations::add(const std::string& name, std::function<void()> operation) {
     operations_[name] = std::move(operation);

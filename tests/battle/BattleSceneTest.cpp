@@ -8,7 +8,7 @@
 #include "game/FlyCoin.h"
 #include "game/GetCoinVfx.h"
 #include "game/GiftItem.h"
-#include "platform/physics/Collider.h"
+#include "platform/core/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"

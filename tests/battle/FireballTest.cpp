@@ -1,7 +1,7 @@
 #include "BattleFixture.h"
 
 #include "battle/Fireball.h"
-#include "platform/physics/Collider.h"
+#include "platform/core/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/CaseName.h"
 

@@ -1,8 +1,8 @@
 #include "game/Common.h"
 
+#include "platform/core/Collider.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Collider.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

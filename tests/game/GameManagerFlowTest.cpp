@@ -1,7 +1,7 @@
 #include "game/GameManager.h"
 
+#include "platform/base/Vec2.h"
 #include "platform/render/ParticleEffect.h"
-#include "platform/render/Vec2.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <filesystem>
 #include <fstream>

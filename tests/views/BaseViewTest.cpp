@@ -1,6 +1,7 @@
 #include "views/BaseView.h"
 
 #include "platform/core/Scene.h"
+#include "platform/headless/NullServices.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiRect.h"
 
@@ -47,7 +48,7 @@ protected:
     bool shown() const { return group->alpha == 1 && group->interactable && group->blocksTouches; }
     bool hiddenNow() const { return group->alpha == 0 && !group->interactable && !group->blocksTouches; }
 
-    lt::Scene scene{lt::Services::null()};
+    lt::Scene scene{lt::nullServices()};
     lt::FadeGroup* group = nullptr;
     ProbeView* view = nullptr;
 };

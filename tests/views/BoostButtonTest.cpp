@@ -1,6 +1,7 @@
 #include "views/BoostButton.h"
 
 #include "platform/core/Scene.h"
+#include "platform/headless/NullServices.h"
 #include "platform/ui/UiText.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ protected:
     }
     bool textShown() const { return label.entity().activeSelf(); }
 
-    lt::Scene scene{lt::Services::null()};
+    lt::Scene scene{lt::nullServices()};
     lt::UiText& label = scene.createEntity("timerText").addComponent<lt::UiText>();
     BoostButton& boost = scene.createEntity("boost").addComponent<BoostButton>();
 };

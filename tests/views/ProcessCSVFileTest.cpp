@@ -2,7 +2,7 @@
 
 #include "game/SupportedLanguage.h"
 #include "game/TextId.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/Localization.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "views/UIManager.h"
 
+#include "platform/headless/NullServices.h"
 #include "views/MainBoard.h"
 #include "views/RewardView.h"
 #include "views/ViewsFixture.h"
@@ -45,7 +46,7 @@ protected:
         return view;
     }
 
-    lt::Scene scene{lt::Services::null()};
+    lt::Scene scene{lt::nullServices()};
     UIManager& ui = scene.createEntity("UI").addComponent<UIManager>();
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/ContentError.h"
 #include "platform/core/Scene.h"
+#include "platform/headless/NullServices.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiPointerRouter.h"
@@ -50,7 +51,7 @@ protected:
 
     SpriteNames sprites;
     std::filesystem::path folder = std::filesystem::temp_directory_path();
-    lt::Scene scene{lt::Services::null()};
+    lt::Scene scene{lt::nullServices()};
     ViewOperations operations;
 };
 

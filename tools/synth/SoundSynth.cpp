@@ -1,6 +1,6 @@
 #include "tools/synth/SoundSynth.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "tools/synth/MusicLoop.h"
 #include "tools/synth/SoundEffects.h"
 #include "tools/synth/WavFile.h"

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace lt {
@@ -58,14 +59,17 @@ public:
 
     void attached() override;
     void detached() override;
+    Behaviour* asBehaviour() override { return this; }
 
 private:
     friend class Scene;
     friend class Entity;
+    friend class RoutineScheduler;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
-    bool live_ = false; // what onEnable / onDisable last reported
+    bool live_ = false;         // what onEnable / onDisable last reported
+    uint32_t routineCount_ = 0; // routines started and not yet freed
 };
 
 template <class Derived> using BehaviourOf = Cloneable<Derived, Behaviour>;

@@ -6,6 +6,7 @@
 
 namespace lt {
 
+class Behaviour;
 class Entity;
 
 // Something attached to an entity: a behaviour, a collider, a sprite. Components are
@@ -17,6 +18,9 @@ public:
 
     Entity& entity() const { return *entity_; }
     virtual std::unique_ptr<Component> clone() const = 0;
+    // The behaviour this component is, if it is one: asked on every contact and removal,
+    // where a dynamic_cast would cost more than the hook.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
     // Runs when the component has joined its entity (and the scene). May not add or remove components.
     virtual void attached() {}

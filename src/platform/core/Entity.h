@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
-#include "platform/core/Vec3.h"
 
 #include <memory>
 #include <string>

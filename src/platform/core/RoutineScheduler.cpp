@@ -1,8 +1,8 @@
 #include "platform/core/RoutineScheduler.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameTime.h"
-#include "platform/core/Log.h"
 
 #include <exception>
 
@@ -34,14 +34,15 @@ void RoutineScheduler::start(Behaviour& owner, Routine routine) {
     handle.promise().clock = &time_.time;
     handle.promise().frame = &time_.frameCount;
     entries_.push_back({handle, Ref<Behaviour>(owner), &owner});
+    ++owner.routineCount_;
     run(entries_.back());
-    if (depth_ == 0) compact();
 }
 
+// Most behaviours that stop or go inactive have no routine: they need no walk.
 void RoutineScheduler::stopAll(const Behaviour& owner) {
+    if (owner.routineCount_ == 0) return;
     for (auto& entry : entries_)
         if (entry.ownerAddress == &owner) entry.stopped = true;
-    if (depth_ == 0) compact();
 }
 
 bool RoutineScheduler::ready(const Routine::promise_type& p) const {
@@ -78,11 +79,16 @@ void RoutineScheduler::step() {
     compact();
 }
 
+// Once a frame, after the walk: freeing as routines end would close up the list once per
+// ended routine.
 void RoutineScheduler::compact() {
     std::erase_if(entries_, [](Entry& entry) {
-        bool finished = entry.stopped || !entry.owner || entry.handle.done();
-        if (finished) entry.handle.destroy();
-        return finished;
+        Behaviour* owner = entry.owner.get();
+        bool finished = entry.stopped || !owner || entry.handle.done();
+        if (!finished) return false;
+        entry.handle.destroy();
+        if (owner) --owner->routineCount_;
+        return true;
     });
 }
 

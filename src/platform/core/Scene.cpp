@@ -1,6 +1,8 @@
 #include "platform/core/Scene.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Collider.h"
 
 #include <algorithm>
 
@@ -63,7 +65,7 @@ void Scene::cloneChildren(const Entity& original, Entity& copy) {
 void Scene::adoptComponent(Component& component) {
     registerObject(component, *this);
     component.attached();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* behaviour = component.asBehaviour()) {
         behaviours_.push_back(behaviour);
         refreshBehaviour(*behaviour);
     }
@@ -125,10 +127,37 @@ void Scene::step() {
     time_.advance();
     startPending();
     updateAll();
-    physics_.step();
+    stepPhysics();
     routines_.step();
     tweens_.step();
     flushDestroyed();
+}
+
+void Scene::stepPhysics() {
+    if (inContacts_) {
+        Log::error("Scene::stepPhysics called from a trigger hook; ignored");
+        return;
+    }
+    inContacts_ = true;
+    for (const PhysicsWorld::ContactBegin& begin : physics_.step()) {
+        hearContact(begin.first, begin.second);
+        hearContact(begin.second, begin.first);
+    }
+    physics_.endStep();
+    inContacts_ = false;
+}
+
+// Every body of the scene's world is a collider, which joined it when attached.
+void Scene::hearContact(uint32_t self, uint32_t other) {
+    PhysicsBody* selfBody = physics_.participant(self);
+    PhysicsBody* otherBody = physics_.participant(other);
+    if (!selfBody || !otherBody) return;
+    Entity& otherEntity = static_cast<Collider*>(otherBody)->entity();
+    listeners_.clear();
+    for (const auto& component : static_cast<Collider*>(selfBody)->entity().components_)
+        if (Behaviour* behaviour = component->asBehaviour()) listeners_.push_back(behaviour);
+    for (Behaviour* listener : listeners_)
+        if (listener->isActiveAndEnabled()) listener->onTrigger(otherEntity);
 }
 
 // Behaviours created during a walk join the next frame's walk.
@@ -173,7 +202,7 @@ void Scene::flushDestroyed() {
         Entity* entity = doomed_[i];
         auto callOnDestroy = [this](Entity& e, auto& self) -> void {
             for (const auto& component : e.components_)
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+                if (Behaviour* behaviour = component->asBehaviour()) {
                     if (behaviour->live_) behaviour->onDisable();
                     behaviour->live_ = false;
                     behaviour->onDestroy();
@@ -199,7 +228,7 @@ void Scene::flushComponents() {
     for (size_t i = 0; i < doomedComponents_.size(); ++i) {
         Component* component = doomedComponents_[i];
         Entity& entity = component->entity();
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+        if (Behaviour* behaviour = component->asBehaviour()) {
             if (behaviour->live_) behaviour->onDisable();
             behaviour->live_ = false;
             behaviour->onDestroy();
@@ -217,7 +246,7 @@ void Scene::tearDown(Entity& entity) {
     for (auto& child : entity.children_)
         tearDown(*child);
     for (auto& component : entity.components_) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+        if (Behaviour* behaviour = component->asBehaviour())
             std::replace(behaviours_.begin(), behaviours_.end(), behaviour, static_cast<Behaviour*>(nullptr));
         component->detached();
         releaseObject(*component);

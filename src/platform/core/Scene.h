@@ -38,6 +38,12 @@ public:
     size_t entityCount() const;
 
     void step();
+    // The frame's physics alone: colliders follow their entities; every pair that began to
+    // overlap calls onTrigger on the behaviours of both entities, once, pair by pair in
+    // registration order of the pair's earlier collider, whose entity hears first. A side is
+    // skipped when either collider stopped taking part meanwhile (its entity destroyed,
+    // deactivated or the collider disabled by an earlier hook).
+    void stepPhysics();
     void sendPause(bool paused);
     void sendFocus(bool focused);
     void sendQuit();
@@ -57,6 +63,7 @@ private:
     void adoptComponent(Component& component);
     void refreshBehaviour(Behaviour& behaviour);
     void cloneChildren(const Entity& original, Entity& copy);
+    void hearContact(uint32_t self, uint32_t other);
     void flushComponents();
     void startPending();
     void updateAll();
@@ -71,6 +78,8 @@ private:
     std::vector<Behaviour*> behaviours_; // creation order; null where one was freed
     std::vector<Entity*> doomed_;
     std::vector<Component*> doomedComponents_;
+    std::vector<Behaviour*> listeners_; // reused for each side of a contact
+    bool inContacts_ = false;
     RoutineScheduler routines_;
     TweenRunner tweens_;
     PhysicsWorld physics_;

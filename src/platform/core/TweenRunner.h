@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vec3.h"
 #include "platform/core/Ease.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Vec3.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,10 @@
+#include "platform/headless/NullServices.h"
+
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace lt {
 
-Services Services::null() {
+Services nullServices() {
     static HeadlessPlatform shared;
     return shared.services();
 }

@@ -24,10 +24,12 @@ void CollisionGrid::rebuild(std::span<const Bounds> entries, std::span<const uin
     ranges_.clear();
     cellStart_.assign(1, 0);
     cellEntries_.clear();
+    leadingCells_.clear();
     if (entries.empty()) return;
     Bounds all = entries.front();
     for (const Bounds& b : entries)
         all = all.merged(b);
+    span_ = all;
     originX_ = all.minX;
     originY_ = all.minY;
     perCell_ = 1.0f / cellSize_;
@@ -53,15 +55,28 @@ void CollisionGrid::countEntries(std::span<const uint8_t> leading) {
     const int columns = columns_;
     for (size_t entry = 0; entry < ranges_.size(); ++entry) {
         const CellRange r = ranges_[entry];
-        const uint32_t lead = leading[entry] ? 1 : 0;
+        if (leading[entry]) {
+            for (int row = r.minRow; row <= r.maxRow; ++row)
+                for (int column = r.minColumn; column <= r.maxColumn; ++column) {
+                    const int cell = row * columns + column;
+                    ++counts[cell];
+                    if (leads[cell]++ == 0) leadingCells_.push_back(cell);
+                }
+            continue;
+        }
         for (int row = r.minRow; row <= r.maxRow; ++row)
-            for (int column = r.minColumn; column <= r.maxColumn; ++column) {
+            for (int column = r.minColumn; column <= r.maxColumn; ++column)
                 ++counts[row * columns + column];
-                leads[row * columns + column] += lead;
-            }
     }
     for (size_t i = 1; i < cellStart_.size(); ++i)
         cellStart_[i] += cellStart_[i - 1];
+}
+
+std::optional<CollisionGrid::CellRange> CollisionGrid::cellsMeeting(const Bounds& b) const {
+    if (cellCount() == 0) return std::nullopt;
+    if (!span_.overlaps(b)) return std::nullopt;
+    const Bounds inside{std::max(b.minX, originX_), std::max(b.minY, originY_), b.maxX, b.maxY};
+    return cellsCovering(inside);
 }
 
 void CollisionGrid::fillCells(std::span<const uint8_t> leading) {

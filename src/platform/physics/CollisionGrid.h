@@ -3,6 +3,7 @@
 #include "platform/physics/Bounds.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,12 +37,17 @@ public:
         return {cellEntries_.data() + cellStart_[index], cellEntries_.data() + cellStart_[index + 1]};
     }
     uint32_t leadingCount(int index) const { return leadingCount_[index]; }
+    // The cells with at least one leading entry, in no particular order.
+    std::span<const int> leadingCells() const { return leadingCells_; }
+    // The cells an outside rectangle meets; none when it misses the grid.
+    std::optional<CellRange> cellsMeeting(const Bounds& b) const;
     const CellRange& cellsOf(uint32_t entry) const { return ranges_[entry]; }
 
     // Two entries share several cells when both span them; only the cell holding the
     // lower-left corner of their common cells owns the pair, so each pair is looked at once.
-    bool ownsPair(int cellIndex, uint32_t a, uint32_t b) const {
-        const CellRange& ra = ranges_[a];
+    bool ownsPair(int cellIndex, uint32_t a, uint32_t b) const { return ownsPair(cellIndex, ranges_[a], b); }
+    // The same for an outside rectangle covering the cells of ra.
+    bool ownsPair(int cellIndex, const CellRange& ra, uint32_t b) const {
         const CellRange& rb = ranges_[b];
         const int column = ra.minColumn > rb.minColumn ? ra.minColumn : rb.minColumn;
         const int row = ra.minRow > rb.minRow ? ra.minRow : rb.minRow;
@@ -65,10 +71,12 @@ private:
     float cellSize_;
     float perCell_ = 1; // cells per world unit
     float originX_ = 0, originY_ = 0;
+    Bounds span_; // of every entry
     int columns_ = 0, rows_ = 0;
     std::vector<CellRange> ranges_;
     std::vector<uint32_t> cellStart_; // cell i holds cellEntries_[cellStart_[i], cellStart_[i + 1])
     std::vector<uint32_t> leadingCount_;
+    std::vector<int> leadingCells_;
     std::vector<uint32_t> leadCursor_, restCursor_;
     std::vector<uint32_t> cellEntries_;
 };

@@ -1,9 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Entity.h"
-#include "platform/core/Log.h"
-#include "platform/physics/Collider.h"
+#include "platform/base/Log.h"
+
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -41,49 +40,55 @@ PhysicsWorld::PhysicsWorld() : grid_(defaultCellSize) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* collider : colliders_)
-        if (collider) collider->world_ = nullptr;
+    for (PhysicsBody* body : colliders_)
+        if (body) body->world_ = nullptr;
 }
 
-void PhysicsWorld::add(Collider& collider) {
-    if (collider.world_) return;
-    collider.world_ = this;
-    collider.index_ = static_cast<uint32_t>(colliders_.size());
-    collider.serial_ = nextSerial_++;
-    collider.leftContacts_ = false;
-    colliders_.push_back(&collider);
+void PhysicsWorld::add(PhysicsBody& body) {
+    if (body.world_) return;
+    body.world_ = this;
+    body.index_ = static_cast<uint32_t>(colliders_.size());
+    body.serial_ = nextSerial_++;
+    body.leftContacts_ = false;
+    colliders_.push_back(&body);
     ++colliderCount_;
 }
 
-void PhysicsWorld::remove(Collider& collider) {
-    if (collider.world_ != this) return;
-    colliders_[collider.index_] = nullptr;
-    collider.world_ = nullptr;
+void PhysicsWorld::remove(PhysicsBody& body) {
+    if (body.world_ != this) return;
+    colliders_[body.index_] = nullptr;
+    body.world_ = nullptr;
     --colliderCount_;
     hasHoles_ = true;
 }
 
-void PhysicsWorld::step() {
-    if (dispatching_) {
-        Log::error("PhysicsWorld::step called from a trigger hook; ignored");
-        return;
+std::span<const PhysicsWorld::ContactBegin> PhysicsWorld::step() {
+    if (stepOpen_) {
+        Log::error("PhysicsWorld::step called before the last step ended; ignored");
+        return {};
     }
     compact();
     gatherBodies();
     findContacts();
     collectBegins();
-    dispatchBegins();
-    keepLiveContacts();
+    stepOpen_ = true;
+    return begins_;
 }
 
-void PhysicsWorld::overlapCircle(Vec3 center, float radius, uint32_t layerMask, std::vector<Collider*>& out) {
+PhysicsBody* PhysicsWorld::participant(uint32_t slot) const {
+    PhysicsBody* body = colliders_[slot];
+    return body && body->participates() ? body : nullptr;
+}
+
+void PhysicsWorld::overlapCircle(Vec3 center, float radius, uint32_t layerMask,
+                                 std::vector<PhysicsBody*>& out) {
     out.clear();
     ColliderShape probe = ColliderShape::circle(center.x, center.y, radius);
     if (!(radius >= 0) || !probe.finite()) return;
-    for (Collider* collider : colliders_) {
-        if (!collider || !(layerMask & layerBit(collider->entity().layer)) || !collider->participates())
-            continue;
-        if (probe.overlaps(collider->worldShape())) out.push_back(collider);
+    for (PhysicsBody* body : colliders_) {
+        if (!body || !body->participates()) continue;
+        const PhysicsBody::Sample sample = body->sample();
+        if ((layerMask & layerBit(sample.layer)) && probe.overlaps(sample.shape)) out.push_back(body);
     }
 }
 
@@ -119,38 +124,84 @@ void PhysicsWorld::compact() {
 void PhysicsWorld::gatherBodies() {
     bodies_.clear();
     bodyBounds_.clear();
+    gridBounds_.clear();
     isTrigger_.clear();
+    gridBodies_.clear();
+    largeBodies_.clear();
     triggerCount_ = 0;
+    const float largeSpan = largeSpanCells * grid_.cellSize();
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
-        Collider& collider = *colliders_[i];
-        bool rejoined = collider.leftContacts_;
-        collider.leftContacts_ = false;
-        if (!collider.participates()) continue;
-        ColliderShape shape = collider.worldShape();
-        if (!shape.finite()) continue;
-        int layer = collider.entity().layer;
+        PhysicsBody& body = *colliders_[i];
+        bool rejoined = body.leftContacts_;
+        body.leftContacts_ = false;
+        if (!body.participates()) continue;
+        const PhysicsBody::Sample sample = body.sample();
+        if (!sample.shape.finite()) continue;
+        const int layer = sample.layer;
         uint32_t collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
-        triggerCount_ += collider.isTrigger ? 1 : 0;
-        isTrigger_.push_back(collider.isTrigger ? 1 : 0);
-        bodies_.push_back(
-            {shape, i, collider.serial_, layerBit(layer), collidesWith, rejoined, &collider.entity()});
-        bodyBounds_.push_back(shape.bounds());
+        triggerCount_ += sample.isTrigger ? 1 : 0;
+        const uint32_t index = static_cast<uint32_t>(bodies_.size());
+        const Bounds bounds = sample.shape.bounds();
+        bodies_.push_back({sample.shape, i, body.serial_, layerBit(layer), collidesWith, rejoined,
+                           sample.isTrigger, sample.owner});
+        bodyBounds_.push_back(bounds);
+        if (bounds.maxX - bounds.minX > largeSpan || bounds.maxY - bounds.minY > largeSpan) {
+            largeBodies_.push_back(index);
+            continue;
+        }
+        gridBodies_.push_back(index);
+        gridBounds_.push_back(bounds);
+        isTrigger_.push_back(sample.isTrigger ? 1 : 0);
     }
 }
 
 // Only pairs with a trigger matter, so each cell is searched from its triggers, which lead
-// its list: a crowd of plain colliders costs nothing among themselves.
+// its list: a crowd of plain colliders costs nothing among themselves, and a cell without
+// a trigger is not visited.
 void PhysicsWorld::findContacts() {
     contacts_.clear();
     if (triggerCount_ == 0) return;
-    grid_.rebuild(bodyBounds_, isTrigger_);
+    grid_.rebuild(gridBounds_, isTrigger_);
     nearby_.resize(std::max(nearby_.size(), bodies_.size()));
-    for (int cell = 0; cell < grid_.cellCount(); ++cell) {
+    for (int cell : grid_.leadingCells()) {
         std::span<const uint32_t> entries = grid_.cell(cell);
         for (uint32_t lead = 0; lead < grid_.leadingCount(cell); ++lead)
             findContactsInCell(cell, entries[lead], entries.subspan(lead + 1));
     }
+    findLargeContacts();
     sortContacts();
+}
+
+// The few large bodies meet each other directly, and the grid's bodies through the cells
+// they cover.
+void PhysicsWorld::findLargeContacts() {
+    for (size_t i = 0; i < largeBodies_.size(); ++i) {
+        const uint32_t large = largeBodies_[i];
+        for (size_t j = i + 1; j < largeBodies_.size(); ++j) {
+            const uint32_t other = largeBodies_[j];
+            if ((bodies_[large].isTrigger || bodies_[other].isTrigger) &&
+                bodyBounds_[large].overlaps(bodyBounds_[other]))
+                addContactIfTouching(large, other);
+        }
+        findLargeContactsInGrid(large);
+    }
+}
+
+void PhysicsWorld::findLargeContactsInGrid(uint32_t large) {
+    const Bounds reach = bodyBounds_[large];
+    const std::optional<CollisionGrid::CellRange> covered = grid_.cellsMeeting(reach);
+    if (!covered) return;
+    const bool trigger = bodies_[large].isTrigger;
+    for (int row = covered->minRow; row <= covered->maxRow; ++row)
+        for (int column = covered->minColumn; column <= covered->maxColumn; ++column) {
+            const int cell = row * grid_.columns() + column;
+            std::span<const uint32_t> entries = grid_.cell(cell);
+            // A plain body meets only the cell's triggers, which lead its list.
+            if (!trigger) entries = entries.first(grid_.leadingCount(cell));
+            for (uint32_t entry : entries)
+                if (grid_.ownsPair(cell, *covered, entry) && reach.overlaps(gridBounds_[entry]))
+                    addContactIfTouching(large, gridBodies_[entry]);
+        }
 }
 
 // Cells give the contacts in no useful order. Both halves of a pair are body indices, so
@@ -178,8 +229,8 @@ void PhysicsWorld::countingPass(const std::vector<BodyPair>& from, std::vector<B
 // test runs without a branch: each hit is written down and the pointer moves on only for a
 // hit, because in a crowd the outcome is a coin toss for the branch predictor.
 void PhysicsWorld::findContactsInCell(int cell, uint32_t trigger, std::span<const uint32_t> others) {
-    const Bounds reach = bodyBounds_[trigger];
-    const Bounds* bounds = bodyBounds_.data();
+    const Bounds reach = gridBounds_[trigger];
+    const Bounds* bounds = gridBounds_.data();
     uint32_t* hits = nearby_.data();
     size_t count = 0;
     for (uint32_t other : others) {
@@ -187,7 +238,8 @@ void PhysicsWorld::findContactsInCell(int cell, uint32_t trigger, std::span<cons
         count += reach.overlaps(bounds[other]);
     }
     for (size_t i = 0; i < count; ++i)
-        if (grid_.ownsPair(cell, trigger, hits[i])) addContactIfTouching(trigger, hits[i]);
+        if (grid_.ownsPair(cell, trigger, hits[i]))
+            addContactIfTouching(gridBodies_[trigger], gridBodies_[hits[i]]);
 }
 
 void PhysicsWorld::addContactIfTouching(uint32_t a, uint32_t b) {
@@ -211,34 +263,15 @@ void PhysicsWorld::collectBegins() {
         before = std::lower_bound(before, previous_.end(), key);
         bool wasTouching = before != previous_.end() && *before == key;
         bool rejoined = bodies_[firstOf(contact)].rejoined || bodies_[secondOf(contact)].rejoined;
-        if (!wasTouching || rejoined) begins_.push_back(contact);
+        if (!wasTouching || rejoined)
+            begins_.push_back({bodies_[firstOf(contact)].slot, bodies_[secondOf(contact)].slot});
     }
 }
 
-void PhysicsWorld::dispatchBegins() {
-    dispatching_ = true;
-    for (BodyPair contact : begins_) {
-        const Body& first = bodies_[firstOf(contact)];
-        const Body& second = bodies_[secondOf(contact)];
-        deliver(first, second);
-        deliver(second, first);
-    }
-    dispatching_ = false;
-}
-
-void PhysicsWorld::deliver(const Body& self, const Body& other) {
-    if (!live(self) || !live(other)) return;
-    Entity& otherEntity = colliders_[other.collider]->entity();
-    listeners_.clear();
-    colliders_[self.collider]->entity().getComponents<Behaviour>(listeners_);
-    for (Behaviour* listener : listeners_)
-        if (listener->isActiveAndEnabled()) listener->onTrigger(otherEntity);
-}
-
-// A collider that stopped taking part during the dispatch has left its contacts, so
-// it begins them again if it comes back while still overlapping. Without a dispatch no
-// hook ran, and every body still takes part as it did when gathered.
-void PhysicsWorld::keepLiveContacts() {
+// Without begins no one heard anything, and every body still takes part as it did when
+// gathered.
+void PhysicsWorld::endStep() {
+    stepOpen_ = false;
     previous_.clear();
     for (BodyPair contact : contacts_)
         if (begins_.empty() || (live(bodies_[firstOf(contact)]) && live(bodies_[secondOf(contact)])))
@@ -246,8 +279,7 @@ void PhysicsWorld::keepLiveContacts() {
 }
 
 bool PhysicsWorld::live(const Body& body) const {
-    const Collider* collider = colliders_[body.collider];
-    return collider && collider->participates();
+    return participant(body.slot) != nullptr;
 }
 
 } // namespace lt

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/Vec2.h"
+#include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
-#include "platform/core/Vec3.h"
-#include "platform/render/Vec2.h"
 
 namespace lt {
 

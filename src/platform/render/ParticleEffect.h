@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/base/Color.h"
+#include "platform/base/Vec3.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Color.h"
 #include "platform/core/Random.h"
-#include "platform/core/Vec3.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vec2.h"
 #include "platform/core/Component.h"
-#include "platform/render/Vec2.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/core/Component.h"
 #include "platform/render/TextAlign.h"
 

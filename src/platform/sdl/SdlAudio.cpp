@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cmath>

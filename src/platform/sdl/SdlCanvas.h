@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Color.h"
-#include "platform/render/Vec2.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vec2.h"
 #include "platform/ui/CanvasRect.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlLibraries.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

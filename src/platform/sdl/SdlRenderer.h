@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlSprites.h"

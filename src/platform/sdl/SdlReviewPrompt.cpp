@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlReviewPrompt.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace lt {
 

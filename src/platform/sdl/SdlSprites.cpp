@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlSprites.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <SDL_image.h>
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 
 #include <SDL_image.h>

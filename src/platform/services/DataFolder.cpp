@@ -1,6 +1,6 @@
 #include "platform/services/DataFolder.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Vec3.h"
+#include "platform/base/Vec3.h"
 #include "platform/services/Key.h"
 
 #include <bitset>

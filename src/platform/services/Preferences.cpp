@@ -1,6 +1,6 @@
 #include "platform/services/Preferences.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/MoveAside.h"
 
 #include <sqlite3.h>

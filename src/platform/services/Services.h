@@ -22,10 +22,6 @@ struct Services {
     ReviewPrompt* review = nullptr;
     AppInfo* app = nullptr;
     Random* random = nullptr;
-
-    // Silent stand-ins shared by every caller, for scenes that need no service of their own
-    // (in-memory preferences, an empty table, a fixed seed). Defined by the headless backend.
-    static Services null();
 };
 
 } // namespace lt

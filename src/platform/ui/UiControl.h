@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Vec2.h"
 #include "platform/core/Component.h"
-#include "platform/render/Vec2.h"
 #include "platform/ui/CanvasRect.h"
 
 namespace lt {

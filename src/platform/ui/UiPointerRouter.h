@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Vec2.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Vec2.h"
 #include "platform/ui/UiControl.h"
 #include "platform/ui/UiTree.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/core/Scene.h"
 
 #include <gtest/gtest.h>

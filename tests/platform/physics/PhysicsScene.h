@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/physics/Collider.h"
 
 #include <gtest/gtest.h>
 

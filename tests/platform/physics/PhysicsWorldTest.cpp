@@ -54,6 +54,27 @@ TEST_F(PhysicsWorldContacts, ChildColliderFollowsItsParent) {
     EXPECT_EQ(stepAndHear(), (Heard{"muzzle>enemy", "enemy>muzzle"}));
 }
 
+// Walls many cells long stay out of the grid; they still meet whatever crosses them, at
+// either end and across several cells, a plain wall only triggers, and each pair once.
+TEST_F(PhysicsWorldContacts, LongWallsMeetWhatCrossesThem) {
+    box("shotAtLeftEnd", {-6, 0.2f}, {0.1f, 0.1f, 0}, true);
+    box("enemyAtRightEnd", {6, 0}, {0.1f, 0.1f, 0}, false);
+    box("wideShot", {0, 0}, {2.5f, 0.1f, 0}, true); // covers several cells of both walls
+    box("enemyAbove", {0, 2}, {0.3f, 0.3f, 0}, false);
+    box("triggerWall", {0, 0.3f}, {12.5f, 0.8f, 0}, true);
+    box("plainWall", {0, -0.3f}, {12.5f, 0.8f, 0}, false);
+    box("crossWall", {6, 0}, {0.4f, 12, 0}, true);
+    box("farWall", {0, 40}, {12, 0.4f, 0}, true); // beyond everything else
+    EXPECT_EQ(
+        stepAndHear(),
+        (Heard{"shotAtLeftEnd>triggerWall", "triggerWall>shotAtLeftEnd", "enemyAtRightEnd>triggerWall",
+               "triggerWall>enemyAtRightEnd", "enemyAtRightEnd>crossWall", "crossWall>enemyAtRightEnd",
+               "wideShot>triggerWall", "triggerWall>wideShot", "wideShot>plainWall", "plainWall>wideShot",
+               "triggerWall>plainWall", "plainWall>triggerWall", "triggerWall>crossWall",
+               "crossWall>triggerWall", "plainWall>crossWall", "crossWall>plainWall"}));
+    EXPECT_EQ(stepAndHear(), Heard{});
+}
+
 TEST_F(PhysicsWorldContacts, TwoPlainCollidersNeverReport) {
     box("enemyA", {0, 0});
     box("enemyB", {0.1f, 0});

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/headless/NullServices.h"
 #include "platform/services/LogCapture.h"
 #include "platform/services/TempDir.h"
 
@@ -123,9 +124,9 @@ TEST(HeadlessPlatformTest, QuitRaisesTheFlag) {
 
 TEST(NullServicesTest, EveryServiceIsSetAndShared) {
     LogCapture log;
-    const Services first = Services::null();
+    const Services first = nullServices();
     expectEverySet(first);
-    EXPECT_EQ(first.prefs, Services::null().prefs);
+    EXPECT_EQ(first.prefs, nullServices().prefs);
     first.haptics->mediumImpact();
     first.audio->play("enemyDeathSfx", 1.0f, false);
     EXPECT_EQ(first.prefs->getInt("anything"), 0);

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Entity.h"
-#include "platform/core/Vec3.h"
 #include "platform/physics/ColliderShape.h"
-
-#include <cstdint>
+#include "platform/physics/PhysicsBody.h"
 
 namespace lt {
 
-class PhysicsWorld;
-
-// A 2D collider on its entity's layer. It takes part in contacts and queries only
-// while enabled and its entity is active in the hierarchy and not destroyed.
-class Collider : public Component {
+// A 2D collider on its entity's layer, a body of the scene's physics world. It takes part
+// in contacts and queries only while enabled and its entity is active in the hierarchy and
+// not destroyed.
+class Collider : public Component, public PhysicsBody {
 public:
     bool isTrigger = true;
     Vec3 offset{}; // centre relative to the entity, in its local axes
@@ -25,8 +23,8 @@ public:
     bool enabled() const { return enabled_; }
     // Disabling leaves every contact: enabled again while still overlapping, it begins anew.
     void setEnabled(bool enabled);
-    // Asked for every collider at every step and query, so it is inline.
-    bool participates() const;
+    bool participates() const override;
+    Sample sample() const override;
 
     // Where the collider lies now, from its entity's world position and scale.
     virtual ColliderShape worldShape() const = 0;
@@ -38,12 +36,7 @@ protected:
     Vec3 worldCentre() const;
 
 private:
-    friend class PhysicsWorld;
     bool enabled_ = true;
-    bool leftContacts_ = false; // disabled since the last step
-    PhysicsWorld* world_ = nullptr;
-    uint32_t index_ = 0;  // place in the world's registration list
-    uint32_t serial_ = 0; // registration number, never reused
 };
 
 // An axis-aligned box of the given size, scaled by the entity's scale.
@@ -65,7 +58,7 @@ public:
 // Destroying an entity marks only that entity until the end of the frame, so a collider
 // on a child looks up the chain.
 inline bool Collider::participates() const {
-    if (!enabled_ || world_ == nullptr || !entity().activeInHierarchy()) return false;
+    if (!enabled_ || !inWorld() || !entity().activeInHierarchy()) return false;
     for (const Entity* e = &entity(); e; e = e->parent())
         if (e->destroyed()) return false;
     return true;

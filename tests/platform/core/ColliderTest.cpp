@@ -1,4 +1,4 @@
-#include "platform/physics/Collider.h"
+#include "platform/core/Collider.h"
 
 #include "platform/physics/PhysicsScene.h"
 

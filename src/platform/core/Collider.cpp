@@ -1,8 +1,7 @@
-#include "platform/physics/Collider.h"
+#include "platform/core/Collider.h"
 
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +9,16 @@
 namespace lt {
 
 Collider::Collider(const Collider& other)
-    : Component(other), isTrigger(other.isTrigger), offset(other.offset), enabled_(other.enabled_) {}
+    : Component(other), PhysicsBody(other), isTrigger(other.isTrigger), offset(other.offset),
+      enabled_(other.enabled_) {}
 
 void Collider::setEnabled(bool enabled) {
-    if (enabled_ && !enabled) leftContacts_ = true;
+    if (enabled_ && !enabled) leaveContacts();
     enabled_ = enabled;
+}
+
+PhysicsBody::Sample Collider::sample() const {
+    return {worldShape(), entity().layer, isTrigger, &entity()};
 }
 
 void Collider::attached() {
@@ -22,7 +26,7 @@ void Collider::attached() {
 }
 
 void Collider::detached() {
-    if (world_) world_->remove(*this);
+    if (inWorld()) entity().scene().physics().remove(*this);
 }
 
 Vec3 Collider::worldCentre() const {

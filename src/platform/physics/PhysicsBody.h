@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/physics/ColliderShape.h"
+
+#include <cstdint>
+
+namespace lt {
+
+class PhysicsWorld;
+
+// What a physics world asks of a body at every step and query. The world knows nothing
+// else of it: whatever owns the body turns its contacts into hooks.
+class PhysicsBody {
+public:
+    struct Sample {
+        ColliderShape shape;
+        int layer = 0;
+        bool isTrigger = true;
+        const void* owner = nullptr; // bodies of one owner never touch each other
+    };
+
+    PhysicsBody() = default;
+    // A copy is in no world until it is added to one.
+    PhysicsBody(const PhysicsBody&) {}
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    // Whether the body takes part in contacts and queries now.
+    virtual bool participates() const = 0;
+    // Where it lies now and whom it meets; asked only while it participates.
+    virtual Sample sample() const = 0;
+
+    bool inWorld() const { return world_ != nullptr; }
+
+protected:
+    ~PhysicsBody() = default;
+    // Leaves every contact: taking part again while still overlapping, it begins them anew.
+    void leaveContacts() { leftContacts_ = true; }
+
+private:
+    friend class PhysicsWorld;
+    PhysicsWorld* world_ = nullptr;
+    uint32_t index_ = 0;  // place in the world's registration list
+    uint32_t serial_ = 0; // registration number, never reused
+    bool leftContacts_ = false;
+};
+
+} // namespace lt
