@@ -1,6 +1,6 @@
 #include "game/SavedProgress.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Preferences.h"
 
