@@ -62,5 +62,33 @@ TEST(LogTest, ClosedFileGetsNoMoreLines) {
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{"[info] kept"}));
 }
 
+// A log file that cannot be made or written is said once on stderr, even with the echo off.
+struct FileFailureCase {
+    const char* name;
+    const char* path;
+    const char* says;
+};
+
+class LogFileFailureTest : public testing::TestWithParam<FileFailureCase> {};
+
+TEST_P(LogFileFailureTest, IsSaidOnceOnStderr) {
+    Log::setEcho(false);
+    testing::internal::CaptureStderr();
+    Log::openFile(GetParam().path);
+    Log::error("first");
+    Log::error("second");
+    Log::closeFile();
+    const std::string said = testing::internal::GetCapturedStderr();
+    Log::setEcho(true);
+    const std::string expected = std::string("Log: cannot ") + GetParam().says + " " + GetParam().path;
+    EXPECT_NE(said.find(expected), std::string::npos) << said;
+    EXPECT_EQ(said.find(expected), said.rfind(expected)) << "said more than once: " << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LogFileFailureTest,
+                         testing::Values(FileFailureCase{"NoSuchFolder", "/nonexistent-folder/x.log", "open"},
+                                         FileFailureCase{"FullDisk", "/dev/full", "write"}),
+                         [](const testing::TestParamInfo<FileFailureCase>& info) { return info.param.name; });
+
 } // namespace
 } // namespace lt
