@@ -1,5 +1,6 @@
 #include "app/LaunchPlatform.h"
 
+#include "app/CommitKillSwitch.h"
 #include "app/SystemLanguageChoice.h"
 #include "platform/base/Log.h"
 #include "platform/services/DataFolder.h"
@@ -15,5 +16,7 @@ std::unique_ptr<lt::HeadlessPlatform> MakeLaunchPlatform(const LaunchOptions& op
     platform.seed = options.seed ? *options.seed : std::random_device{}();
     platform.systemLanguage = ChooseSystemLanguage(options.language);
     platform.assetsFolder = options.assetsFolder;
-    return std::make_unique<lt::HeadlessPlatform>(platform);
+    auto launched = std::make_unique<lt::HeadlessPlatform>(platform);
+    InstallCommitKillSwitch(launched->prefs());
+    return launched;
 }
