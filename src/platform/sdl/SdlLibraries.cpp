@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlLibraries.h"
 
 #include "platform/base/Log.h"
+#include "platform/sdl/SoundDrivers.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,13 +36,20 @@ std::unique_ptr<SdlLibraries> SdlLibraries::start(std::string& error) {
     return libraries;
 }
 
+// Only drivers that can reach a device are opened; without one the game says so once and plays silent.
 void SdlLibraries::openSound() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) != 0) {
-        Log::warning(std::string("No sound device, playing silent: ") + SDL_GetError());
-        return;
+    std::string failures;
+    for (const std::string& driver : SoundDrivers::Usable(SoundDrivers::Probe())) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) == 0) {
+            soundOpen_ = true;
+            return;
+        }
+        failures += (failures.empty() ? " (" : "; ") + driver + ": " + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    soundOpen_ = true;
+    Log::info("No sound device" + (failures.empty() ? std::string() : failures + ")") + "; playing silent");
 }
 
 SdlLibraries::~SdlLibraries() {
