@@ -71,6 +71,8 @@ int32_t ResultView::KeepBestWave(int32_t wave) {
 
 void ResultView::ShowTexts(int32_t bestWave) {
     finishTxt->text = Localized("LAB_FINISH");
+    worldCaptionTxt->text = Localized("GAME_OVER_WORLD");
+    waveCaptionTxt->text = Localized("GAME_OVER_WAVE");
     bestWaveTxt->text = FormatText(Localized("GAME_OVER_BEST_WAVE"), {FormatNumber(bestWave)});
     const std::string claim = Localized("GO_CLAIM_REWARD");
     receiveRewardTxt->text = claim;
@@ -111,6 +113,8 @@ void ResultView::BindWidgets(ViewWidgets& widgets) {
     goldValueTxt = BindText(widgets, "goldValueTxt");
     gemValueTxt = BindText(widgets, "gemValueTxt");
     worldIDxt = BindText(widgets, "worldIDxt");
+    worldCaptionTxt = BindText(widgets, "worldCaptionTxt");
+    waveCaptionTxt = BindText(widgets, "waveCaptionTxt");
     waveProgressTxt = BindText(widgets, "waveProgressTxt");
     waveProgressSlider = widgets.slider("waveProgressSlider");
     BindOperation(widgets, "Claim", [this] { Claim(); });

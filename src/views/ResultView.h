@@ -26,6 +26,8 @@ public:
     lt::Ref<lt::UiText> goldValueTxt;
     lt::Ref<lt::UiText> gemValueTxt;
     lt::Ref<lt::UiText> worldIDxt;
+    lt::Ref<lt::UiText> worldCaptionTxt; // names the number beside it
+    lt::Ref<lt::UiText> waveCaptionTxt;
     lt::Ref<lt::UiText> waveProgressTxt;
     lt::Ref<lt::UiSlider> waveProgressSlider;
 

@@ -74,6 +74,8 @@ TEST_F(ResultViewTest, EveryTextNamesItsOwnIdentifier) {
     endRun(0, 1, GAME_STATE::GAME_OVER);
     open();
     EXPECT_EQ(result->finishTxt->text, "LAB_FINISH");
+    EXPECT_EQ(result->worldCaptionTxt->text, "GAME_OVER_WORLD");
+    EXPECT_EQ(result->waveCaptionTxt->text, "GAME_OVER_WAVE");
     EXPECT_EQ(result->bestWaveTxt->text, "GAME_OVER_BEST_WAVE");
     EXPECT_EQ(result->receiveRewardTxt->text, "GO_CLAIM_REWARD");
     EXPECT_EQ(result->receivex2RewardTxt->text, "X2 GO_CLAIM_REWARD");
