@@ -151,6 +151,16 @@ std::vector<ContactSheet::Shot> ContactSheet::Shots() {
              ResultsAtWave(s, 3);
              Then(s, "ResultView.Claim", 1);
          }},
+        {"26-factory-purchase-effects", "FactoryView",
+         [](Stage& s) {
+             Factory(s, nullptr);
+             Then(s, "FactoryView.UpgradeAttackRow", 0.12f);
+         }},
+        {"27-battle-purchase-effects", "GameView",
+         [](Stage& s) {
+             s.Battle(2);
+             Then(s, "MainBoard.ProcessAtkRow", 0.12f);
+         }},
     };
 }
 

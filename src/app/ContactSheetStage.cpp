@@ -4,6 +4,7 @@
 #include "battle/TurretController.h"
 #include "platform/base/Log.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiTree.h"
 #include "views/BaseView.h"
 #include "views/UIManager.h"
 
@@ -44,10 +45,21 @@ void ContactSheetStage::Seconds(float seconds) {
     Frames(static_cast<int>(std::lround(seconds * framesPerSecond)));
 }
 
+// The platform's pointer goes down and up where the finger does, as a window reports it, so
+// effects placed at the touch point find it.
 void ContactSheetStage::Tap(const std::string& operation) {
     lt::UiButton* button = session_->ui().findControl(operation);
-    if (!button || !router_->tap(button->entity()))
-        lt::Log::info("contact sheet: " + operation + " took no tap");
+    lt::UiTree tree;
+    tree.rebuild(session_->scene());
+    const lt::UiTree::Node* node = button ? tree.find(button->entity()) : nullptr;
+    if (!node) {
+        lt::Log::info("contact sheet: no control runs " + operation);
+        return;
+    }
+    const lt::Vec2 finger = node->bounds.centre();
+    platform_.input().pointerPressedAt(finger.x, finger.y);
+    if (!router_->tap(button->entity())) lt::Log::info("contact sheet: " + operation + " took no tap");
+    platform_.input().pointerReleasedAt(finger.x, finger.y);
     Frames(1);
 }
 

@@ -34,6 +34,20 @@ struct BattleLayout {
         float duration = 0; // of the whole effect: it goes back to the pool after this
         bool loop = false;
     };
+    // An effect at a fixed place of the world; one drawn over the interface has an order of at
+    // least the draw list's overInterfaceOrder.
+    struct PlacedEffect {
+        Effect look;
+        lt::Vec3 position{};
+        int order = 0;
+    };
+    // The controller's answers to the player: an upgrade bought (at the turret), a touch (moved to
+    // the touch point when played), gems added (at the gem counter).
+    struct FeedbackEffects {
+        PlacedEffect upgradeTurret;
+        PlacedEffect click;
+        PlacedEffect gems;
+    };
     struct Turret {
         lt::Vec3 position{};
         std::vector<SpritePart> sprites;
@@ -112,6 +126,7 @@ struct BattleLayout {
     Enemies enemies;
     Effect hitFx;
     Effect deathFx;
+    FeedbackEffects feedbackFx;
     SpawnRing spawnRing;
     std::vector<Box> outMap;
     Fireballs fireballs;

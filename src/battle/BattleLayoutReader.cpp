@@ -143,6 +143,10 @@ BattleLayout::Effect ReadEffect(const Node& n) {
             n.Positive("size"), n.Colour("color"), n.NotNegative("duration"), n.Flag("loop")};
 }
 
+BattleLayout::PlacedEffect ReadPlacedEffect(const Node& n) {
+    return {ReadEffect(n), n.Point("position"), n.Integer("order")};
+}
+
 BattleLayout::Projectile ReadProjectile(const Node& n) {
     return {n.Text("sprite"), n.Positive("colliderRadius"), n.Integer("order")};
 }
@@ -231,6 +235,10 @@ BattleLayout BattleLayoutReader::Read(const json& root, const std::string& fileN
     ReadEnemies(n.Child("enemies"), layout.enemies);
     layout.hitFx = ReadEffect(n.Child("hitFx"));
     layout.deathFx = ReadEffect(n.Child("deathFx"));
+    const Node feedback = n.Child("feedbackFx");
+    layout.feedbackFx = {ReadPlacedEffect(feedback.Child("upgradeTurretFx")),
+                         ReadPlacedEffect(feedback.Child("clickFx")),
+                         ReadPlacedEffect(feedback.Child("gemsFx"))};
     ReadSpawnRing(n.Child("spawnRing"), layout.spawnRing);
     ReadOutMap(n, layout.outMap);
     ReadFireballs(n.Child("fireballs"), layout.fireballs);

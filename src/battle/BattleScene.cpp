@@ -86,6 +86,7 @@ Battle& BattleScene::BuildAll() {
     BuildPickupAndTexts();
     PlaceCamera();
     BuildCoinBurst();
+    BuildFeedbackEffects();
     BuildMaps();
 
     Battle& battle = game_.entity().addComponent<Battle>();
@@ -274,6 +275,22 @@ void BattleScene::BuildPickupAndTexts() {
     };
     game_.giftFLoatingTxt = text("GiftFloatingText", layout_.giftText);
     game_.effectFLoatingTxt = text("EffectFloatingText", layout_.effectText);
+}
+
+void BattleScene::BuildFeedbackEffects() {
+    const auto& f = layout_.feedbackFx;
+    game_.upgradeTurretFx = &BuildPlacedEffect("UpgradeTurretFx", f.upgradeTurret);
+    game_.clickFx = &BuildPlacedEffect("ClickFx", f.click);
+    game_.gemsFx = &BuildPlacedEffect("GemsFx", f.gems);
+}
+
+lt::ParticleEffect& BattleScene::BuildPlacedEffect(const std::string& name,
+                                                   const BattleLayout::PlacedEffect& effect) {
+    lt::Entity& holder = scene_.createEntity(name);
+    holder.setPosition(effect.position);
+    lt::ParticleEffect& fx = AddEffect(holder, effect.look, false);
+    fx.sortingOrder = effect.order;
+    return fx;
 }
 
 void BattleScene::BuildCoinBurst() {

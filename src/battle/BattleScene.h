@@ -10,6 +10,7 @@
 
 namespace lt {
 class Entity;
+class ParticleEffect;
 class Scene;
 } // namespace lt
 
@@ -47,6 +48,8 @@ private:
     lt::Entity& BuildFireballs(lt::Entity& turret);
     void BuildPickupAndTexts();
     void BuildCoinBurst();
+    void BuildFeedbackEffects();
+    lt::ParticleEffect& BuildPlacedEffect(const std::string& name, const BattleLayout::PlacedEffect& effect);
     void PlaceCamera();
     void BuildMaps();
 

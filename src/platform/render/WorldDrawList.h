@@ -14,6 +14,10 @@ class ParticleEffect;
 // particle effect, ordered by sortingOrder; equal orders keep hierarchy order.
 class WorldDrawList {
 public:
+    // Items at or above this order are drawn over the interface: effects that answer a touch
+    // on a screen that covers the world, such as a purchase in the factory.
+    static constexpr int overInterfaceOrder = 1000000;
+
     struct Item {
         const SpriteRenderer* sprite = nullptr;
         const TextRenderer* text = nullptr;

@@ -10,8 +10,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteManifest sprites)
 
 void SdlRenderer::draw(const Scene& scene) {
     canvas_.beginFrame(background);
-    if (const Camera* camera = Camera::main(scene)) world_.paint(scene, *camera);
+    const Camera* camera = Camera::main(scene);
+    if (camera) world_.paint(scene, *camera);
     ui_.paint(scene);
+    if (camera) world_.paintOverInterface(*camera);
 }
 
 } // namespace lt

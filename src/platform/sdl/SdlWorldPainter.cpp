@@ -28,14 +28,23 @@ bool offCanvas(const CanvasRect& area) {
 void SdlWorldPainter::paint(const Scene& scene, const Camera& camera) {
     canvas_.setClip({0, 0, Camera::canvasWidth, Camera::canvasHeight});
     list_.rebuild(scene);
-    for (const auto& item : list_.items()) {
-        if (item.sprite)
-            sprite(*item.sprite, camera);
-        else if (item.text)
-            text(*item.text, camera);
-        else
-            particles(*item.particles, camera);
-    }
+    for (const auto& item : list_.items())
+        if (item.sortingOrder < WorldDrawList::overInterfaceOrder) paintItem(item, camera);
+}
+
+void SdlWorldPainter::paintOverInterface(const Camera& camera) {
+    canvas_.setClip({0, 0, Camera::canvasWidth, Camera::canvasHeight});
+    for (const auto& item : list_.items())
+        if (item.sortingOrder >= WorldDrawList::overInterfaceOrder) paintItem(item, camera);
+}
+
+void SdlWorldPainter::paintItem(const WorldDrawList::Item& item, const Camera& camera) {
+    if (item.sprite)
+        sprite(*item.sprite, camera);
+    else if (item.text)
+        text(*item.text, camera);
+    else
+        particles(*item.particles, camera);
 }
 
 void SdlWorldPainter::sprite(const SpriteRenderer& sprite, const Camera& camera) {

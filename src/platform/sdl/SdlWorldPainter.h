@@ -19,9 +19,13 @@ public:
     SdlWorldPainter(SdlCanvas& canvas, SdlSprites& sprites, SdlText& text)
         : canvas_(canvas), sprites_(sprites), text_(text) {}
 
+    // The world beneath the interface, from a fresh list of what is drawn.
     void paint(const Scene& scene, const Camera& camera);
+    // The items of that list that are drawn over the interface; after paint.
+    void paintOverInterface(const Camera& camera);
 
 private:
+    void paintItem(const WorldDrawList::Item& item, const Camera& camera);
     void sprite(const SpriteRenderer& sprite, const Camera& camera);
     void text(const TextRenderer& text, const Camera& camera);
     void particles(const ParticleEffect& effect, const Camera& camera);

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldDrawList.h"
 #include "platform/sdl/OffscreenWindow.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiImage.h"
@@ -89,6 +90,16 @@ TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldFadedByTheirGroup) {
     EXPECT_TRUE(near(pixel(100, 640), SDL_Color{128, 0, 128, 255}, 8));
     EXPECT_TRUE(near(pixel(500, 640), red));
     EXPECT_TRUE(near(pixel(650, 50), SDL_Color{0, 255, 0, 255}));
+}
+
+// An effect that answers a touch on a screen covering the world must still be seen.
+TEST_F(SdlRendererTest, WorldItemsFromTheOverInterfaceOrderOnDrawOverWidgets) {
+    widget("screen", {0, 0, 720, 1280}).addComponent<UiImage>().sprite = "blue";
+    sprite("red", {-1, 0}, {1, 1}, WorldDrawList::overInterfaceOrder - 1);
+    sprite("red", {1, 0}, {1, 1}, WorldDrawList::overInterfaceOrder);
+    ASSERT_TRUE(shoot(scene, "over.png"));
+    EXPECT_TRUE(near(pixel(360 - 128, 640), blue));
+    EXPECT_TRUE(near(pixel(360 + 128, 640), red));
 }
 
 TEST_F(SdlRendererTest, BarsShowTheirFillAmount) {
