@@ -8,8 +8,19 @@ namespace lt {
 
 namespace {
 
+// Han characters are drawn differently in each of these languages, so each has a face of its own.
 const char* familyFor(TextScript script) {
-    return script == TextScript::Latin ? "Noto Sans" : "WenQuanYi Micro Hei";
+    switch (script) {
+    case TextScript::Han:
+        return "Noto Sans CJK TC";
+    case TextScript::Japanese:
+        return "Noto Sans CJK JP";
+    case TextScript::Hangul:
+        return "Noto Sans CJK KR";
+    case TextScript::Latin:
+        break;
+    }
+    return "Noto Sans";
 }
 
 } // namespace

@@ -12,8 +12,8 @@
 
 namespace lt {
 
-// One font per script, found through fontconfig: Noto Sans for Latin and Vietnamese,
-// WenQuanYi Micro Hei for Chinese, Japanese and Korean. Opened per pixel size on demand;
+// One font per script, found through fontconfig: Noto Sans for Latin and Vietnamese, and the
+// Noto Sans CJK face of Traditional Chinese, Japanese or Korean. Opened per pixel size on demand;
 // text is shaped with HarfBuzz when SDL_ttf has it.
 class SdlFonts {
 public:

@@ -97,11 +97,17 @@ TEST_F(SdlTextTest, TheFontOfEveryShippedTranslationHasAllItsGlyphs) {
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
-TEST_F(SdlTextTest, HangulAndHanComeFromTheCjkFontAndLatinFromNotoSans) {
+TEST_F(SdlTextTest, LatinComesFromNotoSansAndEachCjkLanguageFromAFaceOfItsOwnScript) {
     SdlText& text = renderer->text();
     EXPECT_NE(text.fonts().face(TextScript::Latin).file.find("NotoSans-Regular"), std::string::npos);
-    EXPECT_NE(text.fonts().face(TextScript::Hangul).file.find("wqy-microhei"), std::string::npos);
-    EXPECT_NE(text.fonts().face(TextScript::Japanese).file.find("wqy-microhei"), std::string::npos);
+    const std::pair<TextScript, const char*> faces[] = {{TextScript::Japanese, "Noto Sans CJK JP"},
+                                                        {TextScript::Hangul, "Noto Sans CJK KR"},
+                                                        {TextScript::Han, "Noto Sans CJK TC"}};
+    for (const auto& [script, family] : faces) {
+        TTF_Font* font = text.fonts().font(script, 24);
+        ASSERT_NE(font, nullptr) << family;
+        EXPECT_STREQ(TTF_FontFaceFamilyName(font), family);
+    }
 }
 
 TEST_F(SdlTextTest, WrappingBreaksLongTextIntoLinesWithinTheWidth) {
