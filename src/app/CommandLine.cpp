@@ -5,6 +5,7 @@
 #include "app/GameLauncher.h"
 #include "app/LaunchOptions.h"
 #include "app/PlayCommand.h"
+#include "app/ReplayCommand.h"
 #include "battle/sim/SimCommand.h"
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
@@ -38,6 +39,9 @@ void addLaunchOptions(CLI::App& command, LaunchOptions& options) {
         .add_option("--screenshot-frames", options.screenshotFrames,
                     "Headless: the frames to take screenshots of (FILE-<frame>.png); default the last")
         ->delimiter(',');
+    command.add_option(
+        "--record", options.record,
+        "Record the session's replay into this file (default: the data folder keeps the last 10)");
 }
 
 void addSynth(CLI::App& app, std::function<int()>& run) {
@@ -108,6 +112,25 @@ void addPlay(CLI::App& app, LaunchOptions& launch, std::function<int()>& run) {
     play->add_option("--script", *script, "The script, one JSON command a line; - for standard input")
         ->required();
     play->callback([&run, &launch, script] { run = [&launch, script] { return RunPlay(launch, *script); }; });
+}
+
+void addReplay(CLI::App& app, std::function<int()>& run) {
+    auto* replay = app.add_subcommand("replay", "Play a recorded session again and print the final dump");
+    auto request = std::make_shared<ReplayRequest>();
+    request->assetsFolder = LT_ASSETS_DIR;
+    replay->add_option("file", request->file, "The replay")->required()->check(CLI::ExistingFile);
+    replay->add_option("--assets", request->assetsFolder, "Folder of the content data")
+        ->capture_default_str();
+    replay->add_flag("--window", request->window, "Show it in a window");
+    replay->add_option("--speed", request->speed, "With --window: times the game's own pace")
+        ->check(CLI::Range(0.1, 64.0))
+        ->capture_default_str();
+    replay->add_option("--until", request->until, "Stop after this many frames")
+        ->check(CLI::NonNegativeNumber);
+    replay->add_option("--script", request->script, "Then go on with this play script; - for standard input");
+    replay->add_flag("--force", request->force, "Play a replay recorded with other content");
+    replay->callback(
+        [&run, request] { run = [request] { return RunReplay(*request, std::cout, std::cerr); }; });
 }
 
 bool parsePolicies(const std::vector<std::string>& names, std::vector<UpgradePolicy::KIND>& policies) {
@@ -205,6 +228,7 @@ int RunCommandLine(int argc, char** argv) {
     addPlay(app, launch, run);
     addSim(app, run);
     addContactSheet(app, run);
+    addReplay(app, run);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

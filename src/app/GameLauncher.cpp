@@ -5,6 +5,7 @@
 #include "app/GameWindow.h"
 #include "app/LaunchPlatform.h"
 #include "app/OffscreenCamera.h"
+#include "app/SessionRecording.h"
 #include "game/ContentError.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlApp.h"
@@ -40,6 +41,7 @@ int runHeadless(const LaunchOptions& options, const GameContent& content, lt::He
         lt::Log::error("screenshots need SDL's offscreen driver: " + error);
         return noDisplay;
     }
+    auto recording = SessionRecording::Start(options, platform, platform.app(), content);
     GameSession session(content, platform.services(), {options.debugKeys});
     for (int64_t frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
         platform.input().beginFrame();
@@ -50,6 +52,7 @@ int runHeadless(const LaunchOptions& options, const GameContent& content, lt::He
         if (platform.app().quitRequested()) break;
     }
     session.scene().sendQuit();
+    if (recording) recording->Finish(session, true);
     return 0;
 }
 
@@ -70,8 +73,12 @@ int runWindowed(const LaunchOptions& options, const GameContent& content, lt::He
     services.haptics = &app->haptics();
     services.review = &app->reviewPrompt();
     services.app = &appInfo;
+    auto recording = SessionRecording::Start(options, platform, appInfo, content);
     GameSession session(content, services, {options.debugKeys});
-    app->run(session.scene());
+    lt::SdlApp::RunOptions run;
+    run.listener = recording ? &recording->recorder() : nullptr;
+    app->run(session.scene(), run);
+    if (recording) recording->Finish(session, true);
     return 0;
 }
 

@@ -16,4 +16,5 @@ struct LaunchOptions {
     bool debugKeys = false;
     std::string screenshot; // headless: where to write screenshots
     std::vector<int64_t> screenshotFrames;
+    std::string record; // where to record the session's replay; empty: among the data folder's last runs
 };

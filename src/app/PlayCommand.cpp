@@ -21,7 +21,10 @@ int RunPlay(const LaunchOptions& options, const std::string& scriptFile) {
     try {
         const GameContent content = GameContent::Load(options.assetsFolder);
         ScriptSession session(options, content);
-        return ScriptRunner(session, std::cout, std::cerr).Run(scriptFile == "-" ? std::cin : file);
+        const int exitCode =
+            ScriptRunner(session, std::cout, std::cerr).Run(scriptFile == "-" ? std::cin : file);
+        session.Finish();
+        return exitCode;
     } catch (const ContentError& e) {
         lt::Log::error(e.what());
         return ScriptRunner::badScript;

@@ -7,12 +7,29 @@
 #include "platform/ui/UiButton.h"
 #include "views/UIManager.h"
 
+namespace {
+
+using Event = lt::PlatformEvents::Event;
+using TYPE = Event::TYPE;
+
+} // namespace
+
 ScriptSession::ScriptSession(const LaunchOptions& options, const GameContent& content)
-    : options_(options), platform_(MakeLaunchPlatform(options)),
-      session_(content, platform_->services(), {options.debugKeys}), router_(session_.scene()) {}
+    : ScriptSession(MakeLaunchPlatform(options), options, content) {
+    recording_ = SessionRecording::Start(options, *platform_, platform_->app(), content);
+    if (recording_) events_.setListener(&recording_->recorder());
+}
+
+ScriptSession::ScriptSession(std::unique_ptr<lt::HeadlessPlatform> platform, const LaunchOptions& options,
+                             const GameContent& content)
+    : options_(options), platform_(std::move(platform)),
+      session_(content, platform_->services(), {options.debugKeys}), router_(session_.scene()),
+      events_(session_.scene(), router_) {}
 
 void ScriptSession::Step() {
     platform_->input().beginFrame();
+    if (keyToRelease_) events_.deliver({.type = TYPE::KEY_UP, .key = *keyToRelease_});
+    keyToRelease_.reset();
     session_.scene().step();
 }
 
@@ -25,7 +42,11 @@ void ScriptSession::RunFrames(int64_t frames) {
 std::optional<bool> ScriptSession::Tap(const std::string& operation) {
     lt::UiButton* button = session_.ui().findControl(operation);
     if (!button) return std::nullopt;
-    return router_.tap(button->entity());
+    const std::optional<lt::Vec2> at = router_.tapPoint(button->entity());
+    if (!at) return false;
+    events_.deliver({.type = TYPE::POINTER_DOWN, .at = *at});
+    events_.deliver({.type = TYPE::POINTER_UP, .at = *at});
+    return true;
 }
 
 // The key is down for exactly one frame, which this runs.
@@ -33,26 +54,34 @@ bool ScriptSession::PressKey(const std::string& key) {
     const std::optional<lt::Key> pressed = lt::keyNamed(key);
     if (!pressed) return false;
     platform_->input().beginFrame();
-    platform_->input().keyWentDown(*pressed);
+    if (keyToRelease_) events_.deliver({.type = TYPE::KEY_UP, .key = *keyToRelease_});
+    events_.deliver({.type = TYPE::KEY_DOWN, .key = *pressed});
     session_.scene().step();
-    platform_->input().keyWentUp(*pressed);
+    keyToRelease_ = pressed;
     return true;
 }
 
 void ScriptSession::SetAds(const std::string& fill, const std::string& show) {
     session_.ads().SetBehaviour(fill, show);
+    if (recording_) recording_->recorder().AdsChanged(session_.scene().time().frameCount, {fill, show});
 }
 
 void ScriptSession::SendPause(bool paused) {
-    session_.scene().sendPause(paused);
+    events_.deliver({.type = TYPE::PAUSE, .on = paused});
 }
 
 void ScriptSession::SendFocus(bool focused) {
-    session_.scene().sendFocus(focused);
+    events_.deliver({.type = TYPE::FOCUS, .on = focused});
 }
 
 void ScriptSession::SendQuit() {
+    events_.deliver({.type = TYPE::QUIT});
     session_.scene().sendQuit();
+    quitRan_ = true;
+}
+
+void ScriptSession::Finish() {
+    if (recording_) recording_->Finish(session_, quitRan_);
 }
 
 bool ScriptSession::QuitRequested() const {

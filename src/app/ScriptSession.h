@@ -5,17 +5,24 @@
 #include "app/LaunchOptions.h"
 #include "app/OffscreenCamera.h"
 #include "app/ScriptTarget.h"
+#include "app/SessionRecording.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/ui/PlatformEvents.h"
 #include "platform/ui/UiPointerRouter.h"
 
 #include <memory>
+#include <optional>
 
 // A headless game driven by a play script: frames run as on a phone, taps go through the
-// same hit test as a finger, and screenshots come from the offscreen renderer.
+// same hit test as a finger, and screenshots come from the offscreen renderer. Every input
+// enters the game as a platform event, so the session records itself as a windowed one does.
 class ScriptSession : public ScriptTarget {
 public:
-    // Throws ContentError when the content is broken.
+    // A launch of its own, recorded. Throws ContentError when the content is broken.
     ScriptSession(const LaunchOptions& options, const GameContent& content);
+    // On a platform made ready elsewhere (a replay's), not recorded.
+    ScriptSession(std::unique_ptr<lt::HeadlessPlatform> platform, const LaunchOptions& options,
+                  const GameContent& content);
 
     void RunFrames(int64_t frames) override;
     std::optional<bool> Tap(const std::string& operation) override;
@@ -28,12 +35,24 @@ public:
     nlohmann::json Dump() override;
     bool Screenshot(const std::string& file) override;
 
+    // The script is over: the recording gets its end.
+    void Finish();
+
+    lt::HeadlessPlatform& platform() { return *platform_; }
+    GameSession& game() { return session_; }
+    lt::PlatformEvents& events() { return events_; }
+    bool quitRan() const { return quitRan_; }
+
 private:
     void Step();
 
     LaunchOptions options_;
     std::unique_ptr<lt::HeadlessPlatform> platform_;
+    std::unique_ptr<SessionRecording> recording_;
     GameSession session_;
     lt::UiPointerRouter router_;
+    lt::PlatformEvents events_;
+    std::optional<lt::Key> keyToRelease_; // a pressed key goes up as the next frame begins
     std::unique_ptr<OffscreenCamera> camera_;
+    bool quitRan_ = false;
 };

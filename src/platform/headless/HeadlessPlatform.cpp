@@ -5,7 +5,7 @@
 namespace lt {
 
 HeadlessPlatform::HeadlessPlatform(const Options& options)
-    : prefs_(prefsFileFor(options)),
+    : options_(options), prefs_(prefsFileFor(options)),
       app_(
           HeadlessAppInfo::Settings{options.systemLanguage, options.packageIdentifier, options.assetsFolder}),
       random_(options.seed) {

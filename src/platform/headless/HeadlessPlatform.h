@@ -46,10 +46,12 @@ public:
     HeadlessReviewPrompt& review() { return review_; }
     HeadlessAppInfo& app() { return app_; }
     Random& random() { return random_; }
+    const Options& options() const { return options_; }
 
 private:
     static std::filesystem::path prefsFileFor(const Options& options);
 
+    Options options_;
     Preferences prefs_;
     Localization localization_;
     HeadlessAudio audio_;

@@ -6,6 +6,9 @@
 #include "platform/services/Input.h"
 #include "platform/ui/UiPointerRouter.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace lt {
 
 std::unique_ptr<SdlApp> SdlApp::create(Options options, std::string& error) {
@@ -27,16 +30,25 @@ SdlApp::~SdlApp() {
 }
 
 void SdlApp::run(Scene& scene) {
+    run(scene, RunOptions());
+}
+
+void SdlApp::run(Scene& scene, const RunOptions& options) {
     UiPointerRouter pointer(scene);
     SdlEvents events(scene, pointer, window_.get(), audio_.get());
-    FixedStepClock clock(scene.time().frameStep(), maxFramesPerRender);
+    events.platformEvents().setListener(options.listener);
+    events.setReplaying(static_cast<bool>(options.feed));
+    const float speed = std::max(options.speed, 1.0f / 60);
+    FixedStepClock clock(scene.time().frameStep() / speed,
+                         static_cast<int>(std::ceil(maxFramesPerRender * std::max(speed, 1.0f))));
     Uint64 last = SDL_GetPerformanceCounter();
-    while (iterate(scene, events, clock, last)) {
+    while (iterate(scene, events, clock, last, options)) {
     }
     scene.sendQuit();
 }
 
-bool SdlApp::iterate(Scene& scene, SdlEvents& events, FixedStepClock& clock, Uint64& last) {
+bool SdlApp::iterate(Scene& scene, SdlEvents& events, FixedStepClock& clock, Uint64& last,
+                     const RunOptions& options) {
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = double(now - last) / double(SDL_GetPerformanceFrequency());
     last = now;
@@ -47,9 +59,9 @@ bool SdlApp::iterate(Scene& scene, SdlEvents& events, FixedStepClock& clock, Uin
         last = SDL_GetPerformanceCounter();
         return !quitAsked(scene, events);
     }
-    clock.setStep(scene.time().frameStep());
+    clock.setStep(scene.time().frameStep() / std::max(options.speed, 1.0f / 60));
     int frames = clock.advance(elapsed);
-    if (frames > 0) stepFrames(scene, events, frames);
+    if (frames > 0 && !advance(scene, events, frames, options.feed)) return false;
     if (quitAsked(scene, events)) return false;
     if (!events.paused()) renderFrame(scene);
     if (!window_->vsync()) SDL_Delay(static_cast<Uint32>(clock.secondsUntilNextFrame() * 1000));
@@ -57,7 +69,8 @@ bool SdlApp::iterate(Scene& scene, SdlEvents& events, FixedStepClock& clock, Uin
 }
 
 // Events belong to the first frame; the later ones of the batch see no repeated press.
-void SdlApp::stepFrames(Scene& scene, SdlEvents& events, int frames) {
+bool SdlApp::advance(Scene& scene, SdlEvents& events, int frames,
+                     const std::function<bool(PlatformEvents&)>& feed) {
     Input* input = scene.services().input;
     if (input) input->beginFrame();
     SDL_Event event;
@@ -65,13 +78,16 @@ void SdlApp::stepFrames(Scene& scene, SdlEvents& events, int frames) {
         events.handle(event);
     for (int i = 0; i < frames && !events.paused() && !quitAsked(scene, events); ++i) {
         if (i > 0 && input) input->beginFrame();
+        if (feed && !feed(events.platformEvents())) return false;
+        if (quitAsked(scene, events)) break;
         scene.step();
     }
+    return !quitAsked(scene, events);
 }
 
-bool SdlApp::quitAsked(const Scene& scene, const SdlEvents& events) {
+bool SdlApp::quitAsked(const Scene& scene, SdlEvents& events) {
     const AppInfo* app = scene.services().app;
-    return events.quitRequested() || (app && app->quitRequested());
+    return events.quitRequested() || events.platformEvents().quitRequested() || (app && app->quitRequested());
 }
 
 void SdlApp::renderFrame(const Scene& scene) {

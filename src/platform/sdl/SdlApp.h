@@ -8,8 +8,10 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlReviewPrompt.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/ui/PlatformEvents.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,9 +47,22 @@ public:
     SdlHaptics& haptics() { return haptics_; }
     SdlReviewPrompt& reviewPrompt() { return reviewPrompt_; }
 
-    // Runs until the window is closed, the system ends the application or the game asks to
-    // quit (AppInfo::quit); the scene's quit hooks have run when it returns.
+    struct RunOptions {
+        PlatformEvents::Listener* listener = nullptr; // hears every event the game gets
+        float speed = 1;                              // logic frames per frame of real time
+        // A replay: called before every logic frame to hand the game its recorded events; false
+        // when the recording is over. The player's own input is then not passed on.
+        std::function<bool(PlatformEvents&)> feed;
+    };
+
+    // Runs until the window is closed, the system ends the application, the game asks to
+    // quit (AppInfo::quit) or the feed is over; the scene's quit hooks have run when it returns.
+    void run(Scene& scene, const RunOptions& options);
     void run(Scene& scene);
+    // One turn of the loop's logic: the window's events, then up to `frames` logic frames.
+    // False once the session should end.
+    bool advance(Scene& scene, SdlEvents& events, int frames,
+                 const std::function<bool(PlatformEvents&)>& feed = {});
     // Draws the scene and shows it.
     void renderFrame(const Scene& scene);
     // Draws the scene and writes what the window would show as a PNG.
@@ -55,9 +70,9 @@ public:
 
 private:
     SdlApp() = default;
-    bool iterate(Scene& scene, SdlEvents& events, FixedStepClock& clock, Uint64& last);
-    void stepFrames(Scene& scene, SdlEvents& events, int frames);
-    static bool quitAsked(const Scene& scene, const SdlEvents& events);
+    bool iterate(Scene& scene, SdlEvents& events, FixedStepClock& clock, Uint64& last,
+                 const RunOptions& options);
+    static bool quitAsked(const Scene& scene, SdlEvents& events);
 
     std::unique_ptr<SdlLibraries> libraries_;
     std::unique_ptr<SdlWindow> window_;

@@ -4,16 +4,16 @@
 #include "platform/render/Camera.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/services/Input.h"
-#include "platform/ui/UiPointerRouter.h"
 
 namespace lt {
 
-SdlEvents::SdlEvents(Scene& scene, UiPointerRouter& pointer, SdlWindow* window, SdlAudio* audio)
-    : scene_(scene), pointer_(pointer), window_(window), audio_(audio) {}
+using TYPE = PlatformEvents::Event::TYPE;
 
-Input* SdlEvents::input() const {
-    return scene_.services().input;
+SdlEvents::SdlEvents(Scene& scene, UiPointerRouter& pointer, SdlWindow* window, SdlAudio* audio)
+    : events_(scene, pointer), window_(window), audio_(audio) {}
+
+void SdlEvents::deliver(const PlatformEvents::Event& event) {
+    if (!replaying_) events_.deliver(event);
 }
 
 void SdlEvents::handle(const SDL_Event& event) {
@@ -21,6 +21,7 @@ void SdlEvents::handle(const SDL_Event& event) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
         quitRequested_ = true;
+        deliver({.type = TYPE::QUIT});
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         setPaused(true);
@@ -38,7 +39,7 @@ void SdlEvents::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
         mouse_ = {float(event.motion.x), float(event.motion.y)};
-        move(mouse_);
+        deliver({.type = TYPE::POINTER_MOVE, .at = mouse_});
         break;
     case SDL_MOUSEWHEEL:
         wheel(event.wheel);
@@ -62,10 +63,7 @@ void SdlEvents::mouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
     Vec2 at{float(event.x), float(event.y)};
     mouse_ = at;
-    if (event.type == SDL_MOUSEBUTTONDOWN)
-        press(at);
-    else
-        release(at);
+    deliver({.type = event.type == SDL_MOUSEBUTTONDOWN ? TYPE::POINTER_DOWN : TYPE::POINTER_UP, .at = at});
 }
 
 void SdlEvents::finger(const SDL_TouchFingerEvent& event) {
@@ -75,37 +73,22 @@ void SdlEvents::finger(const SDL_TouchFingerEvent& event) {
     if (event.type == SDL_FINGERDOWN) {
         if (finger_) return;
         finger_ = event.fingerId;
-        press(at);
+        deliver({.type = TYPE::POINTER_DOWN, .at = at});
         return;
     }
     if (finger_ != event.fingerId) return;
     if (event.type == SDL_FINGERMOTION) {
-        move(at);
+        deliver({.type = TYPE::POINTER_MOVE, .at = at});
         return;
     }
     finger_.reset();
-    release(at);
+    deliver({.type = TYPE::POINTER_UP, .at = at});
 }
 
 void SdlEvents::wheel(const SDL_MouseWheelEvent& event) {
     if (event.which == SDL_TOUCH_MOUSEID) return;
     const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
-    pointer_.wheel(mouse_, notches);
-}
-
-void SdlEvents::press(Vec2 at) {
-    if (Input* in = input()) in->pointerPressedAt(at.x, at.y);
-    pointer_.pointerDown(at);
-}
-
-void SdlEvents::move(Vec2 at) {
-    if (Input* in = input()) in->pointerMovedTo(at.x, at.y);
-    pointer_.pointerMove(at);
-}
-
-void SdlEvents::release(Vec2 at) {
-    if (Input* in = input()) in->pointerReleasedAt(at.x, at.y);
-    pointer_.pointerUp(at);
+    deliver({.type = TYPE::WHEEL, .at = mouse_, .notches = notches});
 }
 
 void SdlEvents::windowEvent(const SDL_WindowEvent& event) {
@@ -118,10 +101,10 @@ void SdlEvents::windowEvent(const SDL_WindowEvent& event) {
         setPaused(false);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        scene_.sendFocus(false);
+        deliver({.type = TYPE::FOCUS, .on = false});
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        scene_.sendFocus(true);
+        deliver({.type = TYPE::FOCUS, .on = true});
         break;
     default:
         break;
@@ -132,7 +115,7 @@ void SdlEvents::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (audio_) audio_->setPaused(paused);
-    scene_.sendPause(paused);
+    deliver({.type = TYPE::PAUSE, .on = paused});
 }
 
 void SdlEvents::key(const SDL_KeyboardEvent& event) {
@@ -140,12 +123,7 @@ void SdlEvents::key(const SDL_KeyboardEvent& event) {
     bool down = event.type == SDL_KEYDOWN;
     if (down && event.keysym.sym == SDLK_F11 && window_) window_->toggleFullscreen();
     std::optional<Key> mapped = keyOf(event.keysym.sym);
-    Input* in = input();
-    if (!mapped || !in) return;
-    if (down)
-        in->keyWentDown(*mapped);
-    else
-        in->keyWentUp(*mapped);
+    if (mapped) deliver({.type = down ? TYPE::KEY_DOWN : TYPE::KEY_UP, .key = *mapped});
 }
 
 std::optional<Key> SdlEvents::keyOf(SDL_Keycode code) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Vec2.h"
 #include "platform/services/Key.h"
+#include "platform/ui/PlatformEvents.h"
 
 #include <SDL.h>
 
@@ -9,7 +10,6 @@
 
 namespace lt {
 
-class Input;
 class Scene;
 class SdlAudio;
 class SdlWindow;
@@ -22,7 +22,8 @@ class UiPointerRouter;
 // renderer's logical size maps the mouse there, and a finger's position to fractions of the
 // canvas). SDL also reports a touch as the mouse and a click as a touch: those copies are
 // dropped, so a tap counts once; fingers beyond the first are ignored until it lifts. The mouse
-// wheel scrolls the list under the mouse.
+// wheel scrolls the list under the mouse. Everything the game hears passes through one
+// PlatformEvents, whose listener may record it.
 class SdlEvents {
 public:
     // The window and the sound may be absent: F11 and the sound's pause then do nothing.
@@ -31,6 +32,10 @@ public:
     void handle(const SDL_Event& event);
     // The window was closed or the system asked the application to end.
     bool quitRequested() const { return quitRequested_; }
+    PlatformEvents& platformEvents() { return events_; }
+    // While a replay plays, the player's own events only close, minimise or restore the window;
+    // the game hears nothing of them.
+    void setReplaying(bool replaying) { replaying_ = replaying; }
     // Minimised or sent to the background: logic waits.
     bool paused() const { return paused_; }
 
@@ -43,17 +48,14 @@ private:
     void mouseButton(const SDL_MouseButtonEvent& event);
     void finger(const SDL_TouchFingerEvent& event);
     void wheel(const SDL_MouseWheelEvent& event);
-    void press(Vec2 at);
-    void move(Vec2 at);
-    void release(Vec2 at);
-    Input* input() const;
+    void deliver(const PlatformEvents::Event& event);
 
-    Scene& scene_;
-    UiPointerRouter& pointer_;
+    PlatformEvents events_;
     SdlWindow* window_;
     SdlAudio* audio_;
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool replaying_ = false;
     std::optional<SDL_FingerID> finger_; // the finger that is the pointer, while it is down
     Vec2 mouse_{};                       // where the mouse last moved, for the wheel
 };

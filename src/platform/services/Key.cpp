@@ -17,4 +17,17 @@ std::optional<Key> keyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string keyName(Key key) {
+    switch (key) {
+    case Key::Space:
+        return "Space";
+    case Key::Escape:
+        return "Escape";
+    case Key::F11:
+        return "F11";
+    default:
+        return std::string(1, static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(Key::A))));
+    }
+}
+
 } // namespace lt

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace lt {
@@ -46,5 +47,7 @@ constexpr std::size_t keyCount = static_cast<std::size_t>(Key::Count);
 // A key by its name as scripts and settings write it: "A".."Z", "Space", "Escape", "F11"
 // (letters in either case); nothing for any other name.
 std::optional<Key> keyNamed(std::string_view name);
+// The name keyNamed reads back: "A".."Z", "Space", "Escape", "F11".
+std::string keyName(Key key);
 
 } // namespace lt

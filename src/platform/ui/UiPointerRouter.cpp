@@ -74,14 +74,19 @@ UiControl* UiPointerRouter::findClickTarget(Vec2 canvasPoint) {
 }
 
 bool UiPointerRouter::tap(const Entity& widget) {
+    const std::optional<Vec2> at = tapPoint(widget);
+    if (at) tapAt(*at);
+    return at.has_value();
+}
+
+std::optional<Vec2> UiPointerRouter::tapPoint(const Entity& widget) {
     tree_.rebuild(scene_);
     const UiTree::Node* node = tree_.find(widget);
     auto* control = widget.getComponent<UiControl>();
-    if (!node || !control) return false;
-    Vec2 centre = node->bounds.centre();
-    if (findClickTarget(centre) != control) return false;
-    tapAt(centre);
-    return true;
+    if (!node || !control) return std::nullopt;
+    const Vec2 centre = node->bounds.centre();
+    if (findClickTarget(centre) != control) return std::nullopt;
+    return centre;
 }
 
 void UiPointerRouter::tapAt(Vec2 canvasPoint) {

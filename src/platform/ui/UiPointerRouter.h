@@ -5,6 +5,8 @@
 #include "platform/ui/UiControl.h"
 #include "platform/ui/UiTree.h"
 
+#include <optional>
+
 namespace lt {
 
 class Entity;
@@ -40,6 +42,9 @@ public:
     // Taps the widget's centre the way a finger does. True when the hit test at the centre
     // gave the widget's own control, which then got the press and its release.
     bool tap(const Entity& widget);
+    // Where a finger tapping the widget lands: its centre, when the hit test there gives the
+    // widget's own control; nothing otherwise.
+    std::optional<Vec2> tapPoint(const Entity& widget);
     // Presses and releases at a point.
     void tapAt(Vec2 canvasPoint);
 
