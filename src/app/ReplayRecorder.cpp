@@ -1,6 +1,6 @@
 #include "app/ReplayRecorder.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 ReplayRecorder::ReplayRecorder(const std::filesystem::path& file, const ReplayFile::Start& start) {
     std::error_code ignored;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Vec2.h"
+#include "platform/base/Vec2.h"
 #include "platform/services/Key.h"
 
 #include <cstdint>
