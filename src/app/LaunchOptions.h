@@ -7,6 +7,9 @@
 
 // How the game was asked to start, from the command line.
 struct LaunchOptions {
+    // The most frames a launch or a script line may ask for: a day of game time at 60 frames a second.
+    static constexpr int64_t maxFrames = int64_t{60} * 60 * 60 * 24;
+
     std::string dataFolder;       // empty: the user's data folder
     std::string assetsFolder;     // the installed content data
     std::optional<uint64_t> seed; // none: a fresh seed for every launch

@@ -1,13 +1,32 @@
 #include "app/ScriptRunner.h"
 
+#include "app/EscapedJson.h"
+#include "app/LaunchOptions.h"
+#include "platform/base/JsonText.h"
+
 #include <cmath>
 
 namespace {
 
 constexpr int framesPerSecond = 60;
+// An echoed name is cut here, so a long line cannot flood the errors.
+constexpr size_t echoedLength = 200;
 
-bool isWholeCount(const nlohmann::json& value) {
-    return value.is_number_unsigned() || (value.is_number_integer() && value.get<int64_t>() >= 0);
+bool isFrameCount(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= uint64_t{LaunchOptions::maxFrames};
+    return value.is_number_integer() && value.get<int64_t>() >= 0 &&
+           value.get<int64_t>() <= LaunchOptions::maxFrames;
+}
+
+bool isSeconds(const nlohmann::json& value) {
+    if (!value.is_number()) return false;
+    const double seconds = value.get<double>();
+    return std::isfinite(seconds) && seconds >= 0 &&
+           seconds * framesPerSecond <= static_cast<double>(LaunchOptions::maxFrames);
+}
+
+std::string echoed(const std::string& name) {
+    return name.size() <= echoedLength ? name : name.substr(0, echoedLength - 3) + "...";
 }
 
 bool isOneOf(const nlohmann::json& value, std::initializer_list<const char*> allowed) {
@@ -25,7 +44,7 @@ int ScriptRunner::Run(std::istream& script) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::string error;
         bool quit = false;
-        const nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
+        const nlohmann::json command = lt::parseJsonOrDiscarded(line);
         if (command.is_discarded() || !command.is_object())
             error = "not a JSON object";
         else
@@ -50,16 +69,20 @@ std::string ScriptRunner::Execute(const nlohmann::json& command, bool& quit) {
     const std::string name = member.key();
     const nlohmann::json& value = member.value();
     if (name == "frames") {
-        if (!isWholeCount(value)) return "\"frames\" takes a whole number of frames";
+        if (!isFrameCount(value))
+            return "\"frames\" takes a whole number of frames from 0 to " +
+                   std::to_string(LaunchOptions::maxFrames);
         target_.RunFrames(value.get<int64_t>());
     } else if (name == "seconds") {
-        if (!value.is_number() || value.get<double>() < 0) return "\"seconds\" takes a number of seconds";
+        if (!isSeconds(value))
+            return "\"seconds\" takes a number of seconds from 0 to " +
+                   std::to_string(LaunchOptions::maxFrames / framesPerSecond);
         target_.RunFrames(std::llround(value.get<double>() * framesPerSecond));
     } else if (name == "tap") {
         return ExecuteTap(value);
     } else if (name == "key") {
         if (!value.is_string() || !target_.PressKey(value.get<std::string>()))
-            return "unknown key " + value.dump();
+            return "unknown key " + echoed(value.dump());
     } else if (name == "ads") {
         return ExecuteAds(value);
     } else if (name == "pause" || name == "focus") {
@@ -71,12 +94,12 @@ std::string ScriptRunner::Execute(const nlohmann::json& command, bool& quit) {
         quit = true;
     } else if (name == "dump") {
         if (value != true) return "\"dump\" takes true";
-        out_ << target_.Dump().dump() << '\n';
+        out_ << DumpEscaped(target_.Dump()) << '\n';
     } else if (name == "screenshot") {
         if (!value.is_string()) return "\"screenshot\" takes a file name";
         if (!target_.Screenshot(value.get<std::string>())) return "could not write " + value.dump();
     } else {
-        return "unknown command \"" + name + "\"";
+        return "unknown command \"" + echoed(name) + "\"";
     }
     return {};
 }
@@ -85,7 +108,7 @@ std::string ScriptRunner::ExecuteTap(const nlohmann::json& value) {
     if (!value.is_string()) return "\"tap\" takes an operation name such as \"HomeView.GoBattle\"";
     const std::string operation = value.get<std::string>();
     const std::optional<bool> clicked = target_.Tap(operation);
-    if (!clicked) return "unknown tap target \"" + operation + "\"";
+    if (!clicked) return "unknown tap target \"" + echoed(operation) + "\"";
     out_ << nlohmann::json{{"tap", operation}, {"clicked", *clicked}}.dump() << '\n';
     return {};
 }
@@ -93,7 +116,7 @@ std::string ScriptRunner::ExecuteTap(const nlohmann::json& value) {
 std::string ScriptRunner::ExecuteAds(const nlohmann::json& value) {
     if (!value.is_object()) return "\"ads\" takes an object with \"fill\" and \"show\"";
     for (const auto& [key, _] : value.items())
-        if (key != "fill" && key != "show") return "\"ads\" has no member \"" + key + "\"";
+        if (key != "fill" && key != "show") return "\"ads\" has no member \"" + echoed(key) + "\"";
     if (value.contains("fill") && !isOneOf(value["fill"], {"always", "never"}))
         return "\"fill\" is \"always\" or \"never\"";
     if (value.contains("show") && !isOneOf(value["show"], {"completed", "skipped", "failed"}))

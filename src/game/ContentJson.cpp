@@ -1,6 +1,7 @@
 #include "game/ContentJson.h"
 
 #include "game/ContentError.h"
+#include "platform/base/JsonText.h"
 
 #include <fstream>
 #include <sstream>
@@ -14,7 +15,7 @@ std::string ReadContentText(const std::filesystem::path& file, const std::string
 }
 
 nlohmann::json ParseContentJson(const std::string& text, const std::string& name) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json document = lt::parseJsonOrDiscarded(text);
     if (document.is_discarded()) throw ContentError(name, "", "", "is not valid JSON");
     return document;
 }
@@ -27,7 +28,7 @@ nlohmann::json ReadContentJsonExplained(const std::filesystem::path& file, const
     const std::string text = ReadContentText(file, name);
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) { // a syntax error, or a number too large for a double
         throw ContentError(name, "", "", std::string("is not valid JSON: ") + error.what());
     }
 }

@@ -123,6 +123,43 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRunnerBadLineTest,
                                            BadLine{"{\"key\": \"F13\"}", "unknown key"},
                                            BadLine{"{\"ads\": {\"fill\": 3}}", "\"fill\" is"},
                                            BadLine{"{\"ads\": {\"colour\": \"red\"}}", "no member"},
-                                           BadLine{"{\"frames\": 1, \"dump\": true}", "exactly one member"}));
+                                           BadLine{"{\"frames\": 1, \"dump\": true}", "exactly one member"},
+                                           BadLine{"{\"frames\": 18446744073709551615}", "whole number"},
+                                           BadLine{"{\"frames\": 5184001}", "whole number"},
+                                           BadLine{"{\"seconds\": 1e300}", "number of seconds"},
+                                           BadLine{"{\"seconds\": 1e17}", "number of seconds"},
+                                           BadLine{"{\"seconds\": -0.5}", "number of seconds"},
+                                           BadLine{"{\"seconds\": 1e400}", "not a JSON object"},
+                                           BadLine{"{\"tap\": 1e400}", "not a JSON object"}));
+
+// The longest run a line may ask for is a day of game time; one frame more is refused above.
+TEST(ScriptRunnerTest, ADayOfFramesIsTheLongestRun) {
+    RecordingTarget target;
+    const Outcome outcome = run(target, "{\"frames\": 5184000}\n{\"seconds\": 86400}\n");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"frames 5184000", "frames 5184000"}));
+}
+
+TEST(ScriptRunnerTest, AnUnknownTapTargetIsEchoedAtMost200CharactersLong) {
+    RecordingTarget target;
+    const Outcome outcome = run(target, "{\"tap\": \"" + std::string(5000, 'x') + "\"}\n");
+    EXPECT_EQ(outcome.exitCode, ScriptRunner::badScript);
+    EXPECT_NE(outcome.errors.find(std::string(197, 'x') + "..."), std::string::npos);
+    EXPECT_EQ(outcome.errors.find(std::string(198, 'x')), std::string::npos) << outcome.errors.size();
+}
+
+// A damaged save's key or text may hold bytes that are not UTF-8; the dump escapes them.
+class InvalidTextTarget : public RecordingTarget {
+public:
+    nlohmann::json Dump() override { return {{"prefs", {{"Gold\xff", 1}}}, {"text", "caf\xc3\xa9 \xc3"}}; }
+};
+
+TEST(ScriptRunnerTest, TheDumpEscapesBytesThatAreNotUtf8) {
+    InvalidTextTarget target;
+    const Outcome outcome = run(target, "{\"dump\": true}\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "{\"prefs\":{\"Gold\\\\xff\":1},\"text\":\"caf\xc3\xa9 \\\\xc3\"}\n");
+    EXPECT_FALSE(nlohmann::json::parse(outcome.out, nullptr, false).is_discarded());
+}
 
 } // namespace

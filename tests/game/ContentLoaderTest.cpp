@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <regex>
 #include <set>
 #include <unistd.h>
 
@@ -212,6 +215,13 @@ public:
         fs::copy_file(source, folder_ / file, fs::copy_options::overwrite_existing);
     }
     void Remove(const std::string& file) { fs::remove(folder_ / file); }
+    // The file's first number becomes one too large for a double.
+    void OverflowFirstNumber(const std::string& file) {
+        std::ifstream in(folder_ / file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Write(folder_ / file, std::regex_replace(text, std::regex(": -?[0-9][0-9.]*"), ": 1e400",
+                                                 std::regex_constants::format_first_only));
+    }
 
     ContentError Error() const {
         try {
@@ -321,6 +331,26 @@ TEST(ContentLoaderTest, MalformedJsonNamesTheFile) {
     EXPECT_TRUE(error.file().ends_with("enemy_common.json"));
     EXPECT_NE(std::string(error.what()).find("not valid JSON"), std::string::npos) << error.what();
 }
+
+class OverflowingNumberTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(OverflowingNumberTest, ANumberTooLargeForADoubleNamesTheFile) {
+    BrokenContent content;
+    content.OverflowFirstNumber(GetParam());
+    const ContentError error = content.Error();
+    EXPECT_TRUE(error.file().ends_with(GetParam())) << error.what();
+    EXPECT_NE(std::string(error.what()).find("not valid JSON"), std::string::npos) << error.what();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OverflowingNumberTest,
+                         testing::Values("enemies.json", "enemy_common.json", "turret.json",
+                                         "turret_lock.json", "worlds/world1.json"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 TEST(ContentLoaderTest, ListOfTheWrongShapeNamesTheField) {
     BrokenContent content;

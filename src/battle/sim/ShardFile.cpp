@@ -1,6 +1,7 @@
 #include "battle/sim/ShardFile.h"
 
 #include "game/ContentError.h"
+#include "platform/base/JsonText.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ ShardFile ShardFile::Read(std::istream& in, const std::string& file) {
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         const std::string where = "line " + std::to_string(number);
-        const nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json line = lt::parseJsonOrDiscarded(text);
         if (line.is_discarded() || !line.is_object())
             throw ContentError(file, where, "", "is not a JSON object");
         try {

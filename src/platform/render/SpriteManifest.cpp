@@ -1,5 +1,7 @@
 #include "platform/render/SpriteManifest.h"
 
+#include "platform/base/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -111,7 +113,7 @@ std::optional<SpriteManifest> SpriteManifest::load(const std::filesystem::path& 
 std::optional<SpriteManifest> SpriteManifest::parse(const std::string& text,
                                                     const std::filesystem::path& folder,
                                                     const std::string& fileName, std::string& error) {
-    json root = json::parse(text, nullptr, false);
+    json root = parseJsonOrDiscarded(text);
     if (root.is_discarded() || !root.is_object()) {
         error = fileName + ": not a JSON object";
         return std::nullopt;

@@ -182,7 +182,8 @@ std::vector<Preferences::Entry> Preferences::entries() const {
     }
     sqlite3_finalize(query);
     for (const auto& [key, value] : pending_) {
-        std::erase_if(found, [&](const Entry& entry) { return entry.key == key; });
+        const std::string& pendingKey = key;
+        std::erase_if(found, [&](const Entry& entry) { return entry.key == pendingKey; });
         if (value.kind != Value::Kind::Deleted)
             found.push_back(
                 {key, value.kind == Value::Kind::Float,
