@@ -1,5 +1,6 @@
 #include "ads/LocalAdNetwork.h"
 
+#include "platform/base/RecentEntries.h"
 #include "platform/core/GameTime.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ void LocalAdNetwork::After(float seconds, std::function<void()> answer) {
 }
 
 void LocalAdNetwork::NoteRequest(std::string_view what, std::string_view unitId) {
-    requests.push_back(std::string(what) + " " + std::string(unitId));
+    lt::appendRecent(requests, std::string(what) + " " + std::string(unitId));
 }
 
 // Answers scheduled while answering wait for the next Advance, so a chain of answers takes

@@ -15,7 +15,8 @@
 class LocalAdNetwork : public lt::Behaviour {
 public:
     LocalAdBehaviour behaviour;
-    // What was asked of the network, one line a request ("load <unit>", "show <unit>"), oldest first.
+    // What was asked of the network, one line a request ("load <unit>", "show <unit>"), oldest first;
+    // the newest lt::recentEntriesKept only.
     std::vector<std::string> requests;
 
     // Changes fill and show outcome from their words; false, changing nothing, on an unknown word.

@@ -1,6 +1,7 @@
 #include "ads/LocalAnalytics.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/RecentEntries.h"
 
 #include <cctype>
 
@@ -55,7 +56,7 @@ void LocalAnalytics::LogEvent(std::string_view name) {
     }
     std::lock_guard lock(mutex_);
     if (!collectionEnabled_) return;
-    events_.emplace_back(name);
+    lt::appendRecent(events_, std::string(name));
     lt::Log::info("Analytics event: " + std::string(name));
 }
 

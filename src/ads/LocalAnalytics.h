@@ -28,7 +28,8 @@ public:
     void SetUserId(std::string_view userId) override;
     void LogEvent(std::string_view name) override;
 
-    // What was recorded. Collection is off until it is switched on, so nothing is kept before.
+    // What was recorded (the newest lt::recentEntriesKept events). Collection is off until it is
+    // switched on, so nothing is kept before.
     bool CollectionEnabled() const;
     std::string UserId() const;
     std::map<std::string, std::string> UserProperties() const;

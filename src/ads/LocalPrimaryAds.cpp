@@ -1,5 +1,9 @@
 #include "ads/LocalPrimaryAds.h"
 
+#include "platform/base/RecentEntries.h"
+
+#include <string>
+
 namespace {
 bool PaysReward(PrimaryAdSdk::FORMAT format) {
     return format == PrimaryAdSdk::FORMAT::REWARDED || format == PrimaryAdSdk::FORMAT::REWARDED_INTERSTITIAL;
@@ -15,7 +19,7 @@ void LocalPrimaryAds::Raise(AdId ad, Event AdEvents::*event, const Args&... args
 }
 
 void LocalPrimaryAds::Initialize(std::function<void()> completion) {
-    requests.push_back("initialise");
+    lt::appendRecent(requests, std::string("initialise"));
     After(0, [this, completion = std::move(completion)] {
         initialised = true;
         if (completion) completion();

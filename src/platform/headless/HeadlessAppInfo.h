@@ -27,6 +27,7 @@ public:
     }
     void openUrl(std::string_view address) override;
 
+    // The newest recentEntriesKept addresses opened, oldest first.
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
 private:
