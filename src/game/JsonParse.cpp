@@ -4,9 +4,10 @@
 #include "game/ContentJson.h"
 #include "game/ContentLoader.h"
 #include "platform/base/Log.h"
+#include "platform/base/ShortestText.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -67,11 +68,7 @@ void RequireObject(const json& value, const std::string& fileName, const std::st
 
 // The shortest text that reads back as the same float, so that 0.8 is written as 0.8.
 double AsWritten(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    double written = 0;
-    std::from_chars(text, result.ptr, written);
-    return written;
+    return std::strtod(lt::shortestText(value).c_str(), nullptr);
 }
 
 bool WriteWhole(const std::string& outFile, const std::string& text) {

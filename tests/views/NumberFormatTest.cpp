@@ -1,20 +1,17 @@
 #include "views/NumberFormat.h"
+#include "platform/base/ShortestText.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <string_view>
 
 namespace {
 
 // The value in the fewest digits that read back as it, then what it must be written as.
 template <class Case> void PrintCase(const Case& c, std::ostream* out) {
-    char digits[64];
-    const auto end = std::to_chars(digits, digits + sizeof digits, c.value).ptr;
-    *out << std::string_view(digits, static_cast<size_t>(end - digits)) << "_as_" << c.expected;
+    *out << lt::shortestText(c.value) << "_as_" << c.expected;
 }
 
 struct DoubleCase {

@@ -200,7 +200,7 @@ void Scene::flushDestroyed() {
     flushComponents();
     for (size_t i = 0; i < doomed_.size(); ++i) {
         Entity* entity = doomed_[i];
-        auto callOnDestroy = [this](Entity& e, auto& self) -> void {
+        auto callOnDestroy = [](Entity& e, auto& self) -> void {
             for (const auto& component : e.components_)
                 if (Behaviour* behaviour = component->asBehaviour()) {
                     if (behaviour->live_) behaviour->onDisable();

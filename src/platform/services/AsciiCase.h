@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,14 +28,15 @@ inline std::string asciiLowered(std::string_view text) {
 }
 
 // Hash and equality for unordered containers keyed without regard to ASCII case. Both are
-// transparent, so a lookup by string_view folds on the fly and allocates nothing.
+// transparent, so a lookup by string_view folds on the fly and allocates nothing. The hash is
+// the 32-bit FNV-1a on every platform, so a 32-bit build (the web's) hashes as a 64-bit one does.
 struct AsciiCaseHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const {
-        std::size_t hash = 14695981039346656037ULL; // FNV-1a
+        std::uint32_t hash = 2166136261u;
         for (char c : text) {
             hash ^= static_cast<unsigned char>(asciiLower(c));
-            hash *= 1099511628211ULL;
+            hash *= 16777619u;
         }
         return hash;
     }
