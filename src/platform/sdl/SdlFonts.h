@@ -3,43 +3,53 @@
 #include "platform/render/TextScript.h"
 #include "platform/sdl/SdlHandles.h"
 
-#include <fontconfig/fontconfig.h>
-
+#include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 
 namespace lt {
 
-// One font per script, found through fontconfig: Noto Sans for Latin and Vietnamese, and the
-// Noto Sans CJK face of Traditional Chinese, Japanese or Korean. Opened per pixel size on demand;
-// text is shaped with HarfBuzz when SDL_ttf has it.
+// One font per script: Noto Sans for Latin and Vietnamese, and the Noto Sans CJK face of
+// Traditional Chinese, Japanese or Korean. Opened per pixel size on demand; text is shaped with
+// HarfBuzz when SDL_ttf has it. Where the font files are is the platform's business
+// (platformFontSource).
 class SdlFonts {
 public:
     struct Face {
         std::string file;
         int index = 0; // the face inside a collection file
     };
+    struct Source {
+        std::map<TextScript, Face> faces;
+        // Whether a script's face is there to be opened yet, setting the face once its file came;
+        // none: every face is there from the start. A page fetches its larger fonts only when a
+        // text first asks for them, and draws those texts once they came.
+        std::function<bool(TextScript script, Face& face)> arrived;
+    };
+
+    // The family of a script's face.
+    static const char* family(TextScript script);
 
     SdlFonts();
+    explicit SdlFonts(Source source);
 
-    // The font for a script at a pixel size; null when no font file was found (logged once).
+    // The font for a script at a pixel size; null when no font file was found (logged once)
+    // or it has not arrived yet.
     TTF_Font* font(TextScript script, int pixelSize);
-    const Face& face(TextScript script) const { return faces_.at(script); }
+    // The script's font is still on its way: its texts are drawn later, not cached as empty.
+    bool pending(TextScript script);
+    const Face& face(TextScript script) const { return source_.faces.at(script); }
     bool shapes() const { return shapes_; }
 
-    static Face findFace(FcConfig* config, const char* family, const char* language);
-
 private:
-    struct ConfigDeleter {
-        void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-    };
-    // Our own fontconfig set-up, freed with us, rather than the process-wide one that never is.
-    std::unique_ptr<FcConfig, ConfigDeleter> config_;
-    std::map<TextScript, Face> faces_;
+    Source source_;
     std::map<std::pair<TextScript, int>, FontPtr> open_;
     bool shapes_ = false;
 };
+
+// This platform's fonts: through fontconfig on the desktop (SdlSystemFonts.cpp), the files
+// shipped with the page on the web.
+SdlFonts::Source platformFontSource();
 
 } // namespace lt

@@ -16,7 +16,8 @@ LineBreaker::Measure widthIn(TTF_Font* font) {
 
 } // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, size_t capacity) : renderer_(renderer), cache_(capacity) {}
+SdlText::SdlText(SDL_Renderer* renderer, size_t capacity, SdlFonts::Source fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)), cache_(capacity) {}
 
 size_t SdlText::KeyHash::operator()(const Key& key) const {
     size_t h = std::hash<std::string>{}(key.text);
@@ -30,6 +31,7 @@ SdlText::Image SdlText::render(const Request& request) {
     Key key{request.text, detectTextScript(request.text, request.language), request.pixelSize,
             std::max(0, request.wrapWidth), request.alignment};
     Entry* entry = cache_.find(key);
+    if (!entry && fonts_.pending(key.script)) return {};
     if (!entry) entry = &cache_.insert(key, rasterise(key));
     return {entry->texture.get(), entry->width, entry->height};
 }

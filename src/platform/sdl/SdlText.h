@@ -28,7 +28,8 @@ public:
         TextAlign alignment = TextAlign::Left;
     };
 
-    SdlText(SDL_Renderer* renderer, size_t capacity = defaultCapacity);
+    SdlText(SDL_Renderer* renderer, size_t capacity = defaultCapacity,
+            SdlFonts::Source fonts = platformFontSource());
 
     // The text's image; an empty image when there is nothing to draw or no font for it.
     Image render(const Request& request);

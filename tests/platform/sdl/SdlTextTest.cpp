@@ -110,6 +110,21 @@ TEST_F(SdlTextTest, LatinComesFromNotoSansAndEachCjkLanguageFromAFaceOfItsOwnScr
     }
 }
 
+TEST_F(SdlTextTest, AFontStillOnItsWayDrawsItsTextOnceItHasCome) {
+    bool arrived = false;
+    SdlFonts::Source source = platformFontSource();
+    source.arrived = [&arrived](TextScript script, SdlFonts::Face&) {
+        return script == TextScript::Latin || arrived;
+    };
+    SdlText text(window->renderer(), SdlText::defaultCapacity, source);
+    EXPECT_TRUE(text.render({"Battle", "en", 32, 0}).texture);
+    EXPECT_FALSE(text.render({"バトル開始", "ja", 32, 0}).texture);
+    EXPECT_EQ(text.cachedCount(), 1u) << "the text waiting for its font is not kept as empty";
+    arrived = true;
+    EXPECT_TRUE(text.render({"バトル開始", "ja", 32, 0}).texture);
+    EXPECT_EQ(text.cachedCount(), 2u);
+}
+
 TEST_F(SdlTextTest, WrappingBreaksLongTextIntoLinesWithinTheWidth) {
     SdlText& text = renderer->text();
     SdlText::Image one = text.render({"Trận chiến bắt đầu ngay bây giờ", "vi", 32, 0});
