@@ -2,14 +2,12 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
-#include "app/GameWindow.h"
 #include "app/LaunchPlatform.h"
 #include "app/OffscreenCamera.h"
 #include "app/SessionRecording.h"
+#include "app/WindowedGame.h"
 #include "game/ContentError.h"
 #include "platform/base/Log.h"
-#include "platform/sdl/SdlApp.h"
-#include "platform/sdl/SdlAppInfo.h"
 
 #include <algorithm>
 #include <iostream>
@@ -58,27 +56,18 @@ int runHeadless(const LaunchOptions& options, const GameContent& content, lt::He
 
 int runWindowed(const LaunchOptions& options, const GameContent& content, lt::HeadlessPlatform& platform) {
     std::string error;
-    auto app = OpenGameWindow(content.assetsFolder, error);
-    if (!app) {
+    auto game = WindowedGame::Open(options, content, platform, error);
+    if (!game) {
         std::cerr << "No display to open the game's window on (" << error << ").\n"
                   << "Run it headless instead, for example: loneturret --headless --frames 600\n";
         return noDisplay;
     }
-    lt::SdlAppInfo appInfo({.streamingAssetsFolder = content.assetsFolder,
-                            .language = options.language.empty()
-                                            ? std::nullopt
-                                            : std::optional(platform.app().systemLanguage())});
-    lt::Services services = platform.services();
-    services.audio = &app->audio();
-    services.haptics = &app->haptics();
-    services.review = &app->reviewPrompt();
-    services.app = &appInfo;
-    auto recording = SessionRecording::Start(options, platform, appInfo, content);
-    GameSession session(content, services, {options.debugKeys});
+    auto recording = SessionRecording::Start(options, platform, game->appInfo(), content);
+    game->StartSession(content, options);
     lt::SdlApp::RunOptions run;
     run.listener = recording ? &recording->recorder() : nullptr;
-    app->run(session.scene(), run);
-    if (recording) recording->Finish(session, true);
+    game->app().run(game->session().scene(), run);
+    if (recording) recording->Finish(game->session(), true);
     return 0;
 }
 

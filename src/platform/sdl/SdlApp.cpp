@@ -11,6 +11,29 @@
 
 namespace lt {
 
+// What one run of the loop keeps between display frames.
+struct SdlApp::Loop {
+    Loop(Scene& scene, SdlWindow& window, SdlAudio& audio, const RunOptions& options)
+        : scene(scene), options(options), pointer(scene), events(scene, pointer, &window, &audio),
+          speed(std::max(options.speed, 1.0f / 60)),
+          clock(scene.time().frameStep() / speed,
+                static_cast<int>(std::ceil(maxFramesPerRender * std::max(speed, 1.0f)))),
+          last(SDL_GetPerformanceCounter()) {
+        events.platformEvents().setListener(options.listener);
+        events.setReplaying(static_cast<bool>(options.feed));
+    }
+
+    Scene& scene;
+    RunOptions options;
+    UiPointerRouter pointer;
+    SdlEvents events;
+    float speed;
+    FixedStepClock clock;
+    Uint64 last;
+};
+
+SdlApp::SdlApp() = default;
+
 std::unique_ptr<SdlApp> SdlApp::create(Options options, std::string& error) {
     std::unique_ptr<SdlApp> app(new SdlApp);
     app->libraries_ = SdlLibraries::start(error);
@@ -24,6 +47,7 @@ std::unique_ptr<SdlApp> SdlApp::create(Options options, std::string& error) {
 
 // Textures and sounds go before the renderer and the libraries they belong to.
 SdlApp::~SdlApp() {
+    loop_.reset();
     audio_.reset();
     renderer_.reset();
     window_.reset();
@@ -34,38 +58,59 @@ void SdlApp::run(Scene& scene) {
 }
 
 void SdlApp::run(Scene& scene, const RunOptions& options) {
-    UiPointerRouter pointer(scene);
-    SdlEvents events(scene, pointer, window_.get(), audio_.get());
-    events.platformEvents().setListener(options.listener);
-    events.setReplaying(static_cast<bool>(options.feed));
-    const float speed = std::max(options.speed, 1.0f / 60);
-    FixedStepClock clock(scene.time().frameStep() / speed,
-                         static_cast<int>(std::ceil(maxFramesPerRender * std::max(speed, 1.0f))));
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (iterate(scene, events, clock, last, options)) {
+    begin(scene, options);
+    while (step()) {
     }
-    scene.sendQuit();
+    end();
 }
 
-bool SdlApp::iterate(Scene& scene, SdlEvents& events, FixedStepClock& clock, Uint64& last,
-                     const RunOptions& options) {
+void SdlApp::begin(Scene& scene, const RunOptions& options) {
+    loop_ = std::make_unique<Loop>(scene, *window_, *audio_, options);
+}
+
+void SdlApp::end() {
+    loop_->scene.sendQuit();
+    loop_.reset();
+}
+
+void SdlApp::setPaused(bool paused) {
+    loop_->events.setPaused(paused);
+}
+
+void SdlApp::setFocused(bool focused) {
+    loop_->events.setFocused(focused);
+}
+
+bool SdlApp::step() {
+    Loop& loop = *loop_;
     Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = double(now - last) / double(SDL_GetPerformanceFrequency());
-    last = now;
-    if (events.paused()) {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, 100)) events.handle(event);
-        clock.reset();
-        last = SDL_GetPerformanceCounter();
-        return !quitAsked(scene, events);
+    double elapsed = double(now - loop.last) / double(SDL_GetPerformanceFrequency());
+    loop.last = now;
+    if (loop.events.paused()) {
+        waitWhilePaused();
+        loop.clock.reset();
+        loop.last = SDL_GetPerformanceCounter();
+        return !quitAsked(loop.scene, loop.events);
     }
-    clock.setStep(scene.time().frameStep() / std::max(options.speed, 1.0f / 60));
-    int frames = clock.advance(elapsed);
-    if (frames > 0 && !advance(scene, events, frames, options.feed)) return false;
-    if (quitAsked(scene, events)) return false;
-    if (!events.paused()) renderFrame(scene);
-    if (!window_->vsync()) SDL_Delay(static_cast<Uint32>(clock.secondsUntilNextFrame() * 1000));
+    loop.clock.setStep(loop.scene.time().frameStep() / loop.speed);
+    int frames = loop.clock.advance(elapsed);
+    if (frames > 0 && !advance(loop.scene, loop.events, frames, loop.options.feed)) return false;
+    if (quitAsked(loop.scene, loop.events)) return false;
+    if (!loop.events.paused()) renderFrame(loop.scene);
+    if (!window_->vsync()) SDL_Delay(static_cast<Uint32>(loop.clock.secondsUntilNextFrame() * 1000));
     return true;
+}
+
+// A desktop sleeps until the next event; a page cannot block, and the browser calls a hidden
+// page's frames seldom or never, so it only reads what came.
+void SdlApp::waitWhilePaused() {
+    SDL_Event event;
+#ifdef __EMSCRIPTEN__
+    while (SDL_PollEvent(&event))
+        loop_->events.handle(event);
+#else
+    if (SDL_WaitEventTimeout(&event, 100)) loop_->events.handle(event);
+#endif
 }
 
 // Events belong to the first frame; the later ones of the batch see no repeated press.

@@ -59,6 +59,17 @@ public:
     // quit (AppInfo::quit) or the feed is over; the scene's quit hooks have run when it returns.
     void run(Scene& scene, const RunOptions& options);
     void run(Scene& scene);
+    // The loop in pieces, for a browser, which calls a page once a display frame and lets no
+    // page loop by itself: begin with the scene, step while it returns true, then end, which
+    // runs the scene's quit hooks.
+    void begin(Scene& scene, const RunOptions& options);
+    bool step();
+    void end();
+    // The application went to the background or came back, or lost or regained the focus,
+    // told by the page itself rather than through SDL's queue: a hidden page runs no frame that
+    // would read the queue. Only between begin and end.
+    void setPaused(bool paused);
+    void setFocused(bool focused);
     // One turn of the loop's logic: the window's events, then up to `frames` logic frames.
     // False once the session should end.
     bool advance(Scene& scene, SdlEvents& events, int frames,
@@ -69,9 +80,9 @@ public:
     bool captureScreenshot(const Scene& scene, const std::filesystem::path& path, std::string& error);
 
 private:
-    SdlApp() = default;
-    bool iterate(Scene& scene, SdlEvents& events, FixedStepClock& clock, Uint64& last,
-                 const RunOptions& options);
+    struct Loop;
+    SdlApp();
+    void waitWhilePaused();
     static bool quitAsked(const Scene& scene, SdlEvents& events);
 
     std::unique_ptr<SdlLibraries> libraries_;
@@ -80,6 +91,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     SdlHaptics haptics_;
     SdlReviewPrompt reviewPrompt_;
+    std::unique_ptr<Loop> loop_;
 };
 
 } // namespace lt

@@ -29,6 +29,7 @@ RuntimePlatform SdlAppInfo::platform() const {
     if (std::strcmp(name, "Mac OS X") == 0) return RuntimePlatform::MacOS;
     if (std::strcmp(name, "Android") == 0) return RuntimePlatform::Android;
     if (std::strcmp(name, "iOS") == 0) return RuntimePlatform::IPhone;
+    if (std::strcmp(name, "Emscripten") == 0) return RuntimePlatform::Web;
     return RuntimePlatform::Linux;
 }
 

@@ -101,10 +101,10 @@ void SdlEvents::windowEvent(const SDL_WindowEvent& event) {
         setPaused(false);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        deliver({.type = TYPE::FOCUS, .on = false});
+        setFocused(false);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        deliver({.type = TYPE::FOCUS, .on = true});
+        setFocused(true);
         break;
     default:
         break;
@@ -116,6 +116,10 @@ void SdlEvents::setPaused(bool paused) {
     paused_ = paused;
     if (audio_) audio_->setPaused(paused);
     deliver({.type = TYPE::PAUSE, .on = paused});
+}
+
+void SdlEvents::setFocused(bool focused) {
+    deliver({.type = TYPE::FOCUS, .on = focused});
 }
 
 void SdlEvents::key(const SDL_KeyboardEvent& event) {

@@ -38,12 +38,14 @@ public:
     void setReplaying(bool replaying) { replaying_ = replaying; }
     // Minimised or sent to the background: logic waits.
     bool paused() const { return paused_; }
+    // The application's pause (the sound holds too) and focus, as the scene's hooks hear them.
+    void setPaused(bool paused);
+    void setFocused(bool focused);
 
     static std::optional<Key> keyOf(SDL_Keycode code);
 
 private:
     void windowEvent(const SDL_WindowEvent& event);
-    void setPaused(bool paused);
     void key(const SDL_KeyboardEvent& event);
     void mouseButton(const SDL_MouseButtonEvent& event);
     void finger(const SDL_TouchFingerEvent& event);

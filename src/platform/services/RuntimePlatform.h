@@ -5,7 +5,7 @@
 namespace lt {
 
 // What the game runs on, for the few choices that depend on it.
-enum class RuntimePlatform { Headless, Linux, Windows, MacOS, Android, IPhone };
+enum class RuntimePlatform { Headless, Linux, Windows, MacOS, Android, IPhone, Web };
 
 constexpr std::string_view runtimePlatformName(RuntimePlatform platform) {
     switch (platform) {
@@ -21,6 +21,8 @@ constexpr std::string_view runtimePlatformName(RuntimePlatform platform) {
         return "Android";
     case RuntimePlatform::IPhone:
         return "IPhone";
+    case RuntimePlatform::Web:
+        return "Web";
     }
     return "Unknown";
 }

@@ -1,0 +1,24 @@
+#include "app/WindowedGame.h"
+
+#include "app/GameWindow.h"
+
+std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, const GameContent& content,
+                                                 lt::HeadlessPlatform& platform, std::string& error) {
+    std::unique_ptr<WindowedGame> game(new WindowedGame);
+    game->app_ = OpenGameWindow(content.assetsFolder, error);
+    if (!game->app_) return nullptr;
+    game->appInfo_ = std::make_unique<lt::SdlAppInfo>(lt::SdlAppInfo::Settings{
+        .streamingAssetsFolder = content.assetsFolder,
+        .language =
+            options.language.empty() ? std::nullopt : std::optional(platform.app().systemLanguage())});
+    game->services_ = platform.services();
+    game->services_.audio = &game->app_->audio();
+    game->services_.haptics = &game->app_->haptics();
+    game->services_.review = &game->app_->reviewPrompt();
+    game->services_.app = game->appInfo_.get();
+    return game;
+}
+
+void WindowedGame::StartSession(const GameContent& content, const LaunchOptions& options) {
+    session_ = std::make_unique<GameSession>(content, services_, GameSession::Options{options.debugKeys});
+}

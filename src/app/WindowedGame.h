@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/GameContent.h"
+#include "app/GameSession.h"
+#include "app/LaunchOptions.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAppInfo.h"
+
+#include <memory>
+#include <string>
+
+// The game in a window: the SDL application, its sound, haptics, review prompt and
+// application information over the launch platform's services, and then the game's session
+// on them. The desktop runs its loop; a page steps it once a display frame.
+class WindowedGame {
+public:
+    // Null, with the reason in error, when no window can be opened.
+    static std::unique_ptr<WindowedGame> Open(const LaunchOptions& options, const GameContent& content,
+                                              lt::HeadlessPlatform& platform, std::string& error);
+    // Builds the game on the window's services.
+    void StartSession(const GameContent& content, const LaunchOptions& options);
+
+    lt::SdlApp& app() { return *app_; }
+    const lt::SdlAppInfo& appInfo() const { return *appInfo_; }
+    GameSession& session() { return *session_; }
+
+private:
+    WindowedGame() = default;
+
+    std::unique_ptr<lt::SdlApp> app_;
+    std::unique_ptr<lt::SdlAppInfo> appInfo_;
+    lt::Services services_;
+    std::unique_ptr<GameSession> session_;
+};
