@@ -153,8 +153,11 @@ void addMerge(CLI::App& sim, std::function<int()>& run) {
     merge->add_option("files", *files, "The shards' outputs, in any order")
         ->required()
         ->check(CLI::ExistingFile);
-    merge->callback(
-        [&run, files] { run = [files] { return RunMergeCommand(*files, std::cout, std::cerr); }; });
+    auto report = std::make_shared<std::optional<std::filesystem::path>>();
+    merge->add_option("--report", *report, "Also write the study's balance report, an HTML page");
+    merge->callback([&run, files, report] {
+        run = [files, report] { return RunMergeCommand(*files, *report, std::cout, std::cerr); };
+    });
 }
 
 void addSim(CLI::App& app, std::function<int()>& run) {
@@ -182,6 +185,8 @@ void addSim(CLI::App& app, std::function<int()>& run) {
     sim->add_option("--progress", request->progressFile, "JSON file of permanent levels (default: none)");
     sim->add_option("--shard", *shard, "Play only share K of N (K from 1) and write its runs for sim merge");
     sim->add_flag("--json", request->json, "One JSON object a line per world, factory level and policy");
+    sim->add_option("--report", request->report,
+                    "Also write the balance report, one self-contained HTML page");
     addMerge(*sim, run);
     sim->callback([&run, request, policies, shard] {
         if (run) return; // merge was asked for

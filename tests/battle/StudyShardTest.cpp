@@ -171,12 +171,12 @@ TEST_F(StudyShardTest, TheMergeCommandReadsShardFilesAndSaysWhatIsWrong) {
         shards.back().second.Write(out);
     }
     std::ostringstream out, errors;
-    EXPECT_EQ(RunMergeCommand(files, out, errors), 0) << errors.str();
+    EXPECT_EQ(RunMergeCommand(files, std::nullopt, out, errors), 0) << errors.str();
     EXPECT_EQ(out.str(), Printed(StudyResults::Merge(shards)));
 
     std::ofstream(folder / "garbage.jsonl") << "{\"study\": 1}\nnot json\n";
     std::ostringstream out2, errors2;
-    EXPECT_EQ(RunMergeCommand({files[0], folder / "garbage.jsonl"}, out2, errors2), 2);
+    EXPECT_EQ(RunMergeCommand({files[0], folder / "garbage.jsonl"}, std::nullopt, out2, errors2), 2);
     EXPECT_NE(errors2.str().find("garbage.jsonl"), std::string::npos) << errors2.str();
     std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,7 @@
 #include "battle/sim/SimCommand.h"
 
 #include "battle/BattleLayoutReader.h"
+#include "battle/sim/HtmlReport.h"
 #include "battle/sim/ShardFile.h"
 #include "battle/sim/SimReport.h"
 #include "battle/sim/StudyResults.h"
@@ -10,6 +11,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -36,11 +38,22 @@ void PlayShard(const BattleSimulator& simulator, BattleSimulator::Shard shard, b
     file.Write(out);
 }
 
-void PlayWhole(const BattleSimulator& simulator, bool json, std::ostream& out) {
+void WriteReport(const StudyResults& study, const std::optional<std::filesystem::path>& report) {
+    if (!report) return;
+    std::ifstream script(LT_CHART_SCRIPT, std::ios::binary);
+    if (!script) throw ContentError(LT_CHART_SCRIPT, "", "", "cannot be read: the report needs its charts");
+    const std::string chartScript((std::istreambuf_iterator<char>(script)), std::istreambuf_iterator<char>());
+    std::ofstream page(*report, std::ios::trunc);
+    HtmlReport::Write(page, study, chartScript);
+    if (!page) throw ContentError(report->string(), "", "", "cannot be written");
+}
+
+void PlayWhole(const BattleSimulator& simulator, const SimRequest& request, std::ostream& out) {
     const auto jobs = simulator.Jobs({});
     const StudyResults study =
         StudyResults::Of(simulator.Cells(), simulator.options().runs, jobs, simulator.RunJobs(jobs));
-    SimReport::Print(out, study.Summaries(), json);
+    SimReport::Print(out, study.Summaries(), request.json);
+    WriteReport(study, request.report);
 }
 
 bool ParseWhole(std::string_view text, int& value) {
@@ -84,7 +97,7 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
         if (request.shard)
             PlayShard(simulator, *request.shard, request.json, out);
         else
-            PlayWhole(simulator, request.json, out);
+            PlayWhole(simulator, request, out);
         return 0;
     } catch (const ContentError& e) {
         errors << e.what() << '\n';
@@ -92,7 +105,8 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
     }
 }
 
-int RunMergeCommand(const std::vector<std::filesystem::path>& files, std::ostream& out,
+int RunMergeCommand(const std::vector<std::filesystem::path>& files,
+                    const std::optional<std::filesystem::path>& report, std::ostream& out,
                     std::ostream& errors) {
     try {
         std::vector<std::pair<std::string, ShardFile>> shards;
@@ -103,6 +117,7 @@ int RunMergeCommand(const std::vector<std::filesystem::path>& files, std::ostrea
         }
         const StudyResults study = StudyResults::Merge(shards);
         SimReport::Print(out, study.Summaries(), shards.front().second.json);
+        WriteReport(study, report);
         return 0;
     } catch (const ContentError& e) {
         errors << e.what() << '\n';

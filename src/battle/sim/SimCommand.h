@@ -23,6 +23,7 @@ struct SimRequest {
     std::vector<UpgradePolicy::KIND> policies = UpgradePolicy::All();
     std::optional<BattleSimulator::Shard> shard; // play only this share and write its runs
     bool json = false;
+    std::optional<std::filesystem::path> report; // also write the balance report, an HTML page
 };
 
 // Loads the content, plays the runs and prints the summaries, or with a shard, writes the
@@ -32,7 +33,9 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
 
 // Reads the shard files of one study and prints what the study would have printed in one go.
 // Returns 0, or 2 when a file cannot be read or the shards do not make one whole study.
-int RunMergeCommand(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& errors);
+int RunMergeCommand(const std::vector<std::filesystem::path>& files,
+                    const std::optional<std::filesystem::path>& report, std::ostream& out,
+                    std::ostream& errors);
 
 // Parses "K/N" (1 <= K <= N); none when malformed.
 std::optional<BattleSimulator::Shard> ParseShard(const std::string& text);
