@@ -12,6 +12,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiText.h"
+#include "views/AudioManager.h"
 #include "views/BaseView.h"
 #include "views/UIManager.h"
 
@@ -58,6 +59,17 @@ nlohmann::json upgrades(const DataManager& data) {
             {"HP", items(data.turretHpUpgradeData)},
             {"COIN", items(data.turretCoinUpgradeData)},
             {"SATELLITE", items(data.turretSatelliteUpgradeData)}};
+}
+
+// The player's sound settings: both volumes and both switches.
+nlohmann::json audio() {
+    const AudioManager* holder = AudioManager::instance;
+    if (!holder) return nullptr;
+    const float sound = holder->soundList.empty() ? 0.0f : (holder->*holder->soundList.front()).volume();
+    return {{"musicVolume", holder->backgroundMusic.volume()},
+            {"soundVolume", sound},
+            {"isVibration", holder->isVibration},
+            {"isAlarm", holder->isAlarm}};
 }
 
 nlohmann::json views(const UIManager& ui) {
@@ -126,6 +138,7 @@ nlohmann::json DumpGameState(GameSession& session) {
             {"fireballs", burningFireballs(*battle.fireballs)},
             {"upgrades", upgrades(*game.dataManager)},
             {"views", views(session.ui())},
+            {"audio", audio()},
             {"language", std::string(services.localization->language())},
             {"prefs", prefs(*services.prefs)}};
 }

@@ -92,6 +92,10 @@ std::string ScriptRunner::Execute(const nlohmann::json& command, bool& quit) {
         if (value != true) return "\"quit\" takes true";
         target_.SendQuit();
         quit = true;
+    } else if (name == "drag") {
+        return ExecuteDrag(value);
+    } else if (name == "scroll") {
+        return ExecuteScroll(value);
     } else if (name == "dump") {
         if (value != true) return "\"dump\" takes true";
         out_ << DumpEscaped(target_.Dump()) << '\n';
@@ -110,6 +114,48 @@ std::string ScriptRunner::ExecuteTap(const nlohmann::json& value) {
     const std::optional<bool> clicked = target_.Tap(operation);
     if (!clicked) return "unknown tap target \"" + echoed(operation) + "\"";
     out_ << nlohmann::json{{"tap", operation}, {"clicked", *clicked}}.dump() << '\n';
+    return {};
+}
+
+std::string ScriptRunner::PointOf(const nlohmann::json& value, lt::Vec2& point) {
+    const auto finite = [](const nlohmann::json& n) {
+        return n.is_number() && std::isfinite(n.get<double>());
+    };
+    if (value.is_array() && value.size() == 2 && finite(value[0]) && finite(value[1])) {
+        point = {value[0].get<float>(), value[1].get<float>()};
+        return {};
+    }
+    if (!value.is_string()) return "a point is a widget such as \"SettingView.musicSlider\" or [x, y]";
+    const std::optional<lt::Vec2> centre = target_.WidgetCentre(value.get<std::string>());
+    if (!centre) return "unknown or hidden widget \"" + echoed(value.get<std::string>()) + "\"";
+    point = *centre;
+    return {};
+}
+
+std::string ScriptRunner::ExecuteDrag(const nlohmann::json& value) {
+    if (!value.is_object() || !value.contains("from") || !value.contains("to"))
+        return "\"drag\" takes an object with \"from\", \"to\" and \"seconds\"";
+    for (const auto& [key, _] : value.items())
+        if (key != "from" && key != "to" && key != "seconds") return "\"drag\" has no member \"" + key + "\"";
+    const nlohmann::json seconds = value.value("seconds", nlohmann::json(0.2));
+    if (!isSeconds(seconds)) return "\"seconds\" takes a number of seconds";
+    lt::Vec2 from, to;
+    if (std::string error = PointOf(value["from"], from); !error.empty()) return error;
+    if (std::string error = PointOf(value["to"], to); !error.empty()) return error;
+    const bool dragged = target_.Drag(from, to, std::llround(seconds.get<double>() * framesPerSecond));
+    out_ << nlohmann::json{{"drag", value["from"]}, {"to", value["to"]}, {"dragged", dragged}}.dump() << '\n';
+    return {};
+}
+
+std::string ScriptRunner::ExecuteScroll(const nlohmann::json& value) {
+    if (!value.is_object() || !value.contains("list") || !value["list"].is_string() ||
+        !value.contains("by") || !value["by"].is_number() || !std::isfinite(value["by"].get<double>()) ||
+        value.size() != 2)
+        return "\"scroll\" takes an object with \"list\" (a widget) and \"by\" (pixels)";
+    const std::string list = value["list"].get<std::string>();
+    const std::optional<float> offset = target_.Scroll(list, value["by"].get<float>());
+    if (!offset) return "no shown list \"" + echoed(list) + "\"";
+    out_ << nlohmann::json{{"scroll", list}, {"offset", *offset}}.dump() << '\n';
     return {};
 }
 

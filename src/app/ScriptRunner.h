@@ -3,6 +3,7 @@
 #include "app/ScriptTarget.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -25,6 +26,10 @@ private:
     std::string Execute(const nlohmann::json& command, bool& quit);
     std::string ExecuteTap(const nlohmann::json& value);
     std::string ExecuteAds(const nlohmann::json& value);
+    std::string ExecuteDrag(const nlohmann::json& value);
+    std::string ExecuteScroll(const nlohmann::json& value);
+    // A point of a drag: a widget's name, or canvas coordinates [x, y].
+    std::string PointOf(const nlohmann::json& value, lt::Vec2& point);
 
     ScriptTarget& target_;
     std::ostream& out_;

@@ -5,13 +5,19 @@
 #include "platform/base/Log.h"
 #include "platform/services/Key.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/VerticalList.h"
 #include "views/UIManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 using Event = lt::PlatformEvents::Event;
 using TYPE = Event::TYPE;
 
+constexpr float strokeShare = 0.8f; // of the list's height, the longest stroke
+constexpr int64_t strokeFrames = 12;
 } // namespace
 
 ScriptSession::ScriptSession(const LaunchOptions& options, const GameContent& content)
@@ -86,6 +92,46 @@ void ScriptSession::Finish() {
 
 bool ScriptSession::QuitRequested() const {
     return platform_->app().quitRequested();
+}
+
+std::optional<lt::Vec2> ScriptSession::WidgetCentre(const std::string& widget) {
+    const lt::Entity* found = session_.ui().findWidget(widget);
+    if (!found) return std::nullopt;
+    const std::optional<lt::CanvasRect> bounds = router_.boundsOf(*found);
+    if (!bounds) return std::nullopt;
+    return bounds->centre();
+}
+
+// One move of the finger a frame, as a touch screen reports it.
+bool ScriptSession::Drag(lt::Vec2 from, lt::Vec2 to, int64_t frames) {
+    events_.deliver({.type = TYPE::POINTER_DOWN, .at = from});
+    const int64_t moves = std::max<int64_t>(frames, 1);
+    for (int64_t i = 1; i <= moves; ++i) {
+        const float along = static_cast<float>(i) / static_cast<float>(moves);
+        events_.deliver({.type = TYPE::POINTER_MOVE, .at = from + (to - from) * along});
+        if (i <= frames) Step();
+    }
+    const bool followed = router_.dragging();
+    events_.deliver({.type = TYPE::POINTER_UP, .at = to});
+    return followed;
+}
+
+std::optional<float> ScriptSession::Scroll(const std::string& list, float by) {
+    const lt::Entity* found = session_.ui().findWidget(list);
+    const auto* scrolled = found ? found->getComponent<lt::VerticalList>() : nullptr;
+    const std::optional<lt::CanvasRect> bounds = scrolled ? router_.boundsOf(*found) : std::nullopt;
+    if (!bounds) return std::nullopt;
+    // Strokes stay inside the list, as a thumb does; each moves the content by at most this much.
+    const float stroke = bounds->h * strokeShare;
+    for (float left = by; std::fabs(left) > 0.5f;) {
+        const float step = std::clamp(left, -stroke, stroke);
+        const float before = scrolled->scrollOffset();
+        const lt::Vec2 centre = bounds->centre();
+        Drag({centre.x, centre.y + step / 2}, {centre.x, centre.y - step / 2}, strokeFrames);
+        if (scrolled->scrollOffset() == before) break; // at the end of the list
+        left -= scrolled->scrollOffset() - before;
+    }
+    return scrolled->scrollOffset();
 }
 
 nlohmann::json ScriptSession::Dump() {

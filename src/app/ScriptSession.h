@@ -32,6 +32,9 @@ public:
     void SendFocus(bool focused) override;
     void SendQuit() override;
     bool QuitRequested() const override;
+    std::optional<lt::Vec2> WidgetCentre(const std::string& widget) override;
+    bool Drag(lt::Vec2 from, lt::Vec2 to, int64_t frames) override;
+    std::optional<float> Scroll(const std::string& list, float by) override;
     nlohmann::json Dump() override;
     bool Screenshot(const std::string& file) override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Vec2.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -24,6 +26,14 @@ public:
     // Whether the game asked to quit itself (the settings' quit button at home or after the
     // turret's death).
     virtual bool QuitRequested() const = 0;
+    // The centre of a shown widget named "View.widget"; empty when there is none.
+    virtual std::optional<lt::Vec2> WidgetCentre(const std::string& widget) = 0;
+    // A finger pressed at `from`, moved to `to` over the frames (which run) and lifted; whether a
+    // control (a slider, a list) followed it.
+    virtual bool Drag(lt::Vec2 from, lt::Vec2 to, int64_t frames) = 0;
+    // Finger strokes over a shown list until its content has moved up by `by` canvas pixels (down
+    // when negative) or can go no further; empty when the name is no shown list, else its offset.
+    virtual std::optional<float> Scroll(const std::string& list, float by) = 0;
     virtual nlohmann::json Dump() = 0;
     virtual bool Screenshot(const std::string& file) = 0;
 };

@@ -83,6 +83,25 @@ std::vector<UIManager::ViewEntry> UIManager::views() const {
     return entries;
 }
 
+namespace {
+lt::Entity* findNamed(lt::Entity& entity, std::string_view name) {
+    if (entity.name == name) return &entity;
+    for (const auto& child : entity.children())
+        if (lt::Entity* found = findNamed(*child, name)) return found;
+    return nullptr;
+}
+} // namespace
+
+lt::Entity* UIManager::findWidget(std::string_view path) const {
+    const size_t dot = path.find('.');
+    if (dot == std::string_view::npos) return nullptr;
+    const std::string_view viewName = path.substr(0, dot);
+    for (const ViewEntry& entry : views())
+        if (entry.view->entity().name == viewName)
+            return findNamed(entry.view->entity(), path.substr(dot + 1));
+    return nullptr;
+}
+
 lt::UiButton* UIManager::findControl(std::string_view operation) const {
     for (const ViewEntry& entry : views())
         if (lt::UiButton* button = entry.view->findButton(operation)) return button;

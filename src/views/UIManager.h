@@ -74,6 +74,9 @@ public:
     // For scripts: the assembled views in field order, and the control bound to an operation.
     std::vector<ViewEntry> views() const;
     lt::UiButton* findControl(std::string_view operation) const;
+    // A widget by its view and its layout name, "SettingView.musicSlider": the first one of that
+    // name under the view's root, or null.
+    lt::Entity* findWidget(std::string_view path) const;
 
     // GameScreens
     void InitHomeView() override;

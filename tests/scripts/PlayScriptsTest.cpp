@@ -152,6 +152,36 @@ TEST_F(PlayScriptsTest, AFactoryPurchaseSurvivesARestart) {
     EXPECT_EQ(restarted[0]["currentGold"], bought[0]["prefs"]["Gold"]);
 }
 
+// A finger scrolls the factory's list to its last row, which a tap reaches only then, and drags
+// both volume sliders.
+TEST_F(PlayScriptsTest, DragsAndScrollsReachTheLastFactoryRowAndTheVolumeSliders) {
+    expectAllTapsClicked(play("battle_then_quit.jsonl")); // the first battle opens the home tabs
+    const auto lines = play("drag_and_scroll.jsonl");
+    std::vector<bool> lastRowTaps;
+    for (const auto& line : lines) {
+        if (line.contains("tap") && line["tap"] == "FactoryView.ATK.6") {
+            lastRowTaps.push_back(line["clicked"].get<bool>());
+        } else if (line.contains("tap")) {
+            EXPECT_TRUE(line["clicked"].get<bool>()) << line["tap"];
+        }
+        if (line.contains("drag")) {
+            EXPECT_TRUE(line["dragged"].get<bool>()) << line["drag"];
+        }
+        if (line.contains("scroll")) {
+            EXPECT_GT(line["offset"].get<float>(), 0) << "the list moved";
+        }
+    }
+    EXPECT_EQ(lastRowTaps, (std::vector<bool>{false, true}))
+        << "below the list's edge, then scrolled into it";
+    const auto states = dumps(lines);
+    ASSERT_EQ(states.size(), 2u);
+    const auto& bought = states[0]["upgrades"]["ATK"][6];
+    EXPECT_EQ(bought["nameID"], "MULTI_SHOT_TARGET");
+    EXPECT_EQ(bought["baseLevel"], 1);
+    EXPECT_EQ(states[1]["audio"]["musicVolume"], 0.0) << "dragged past the slider's left end";
+    EXPECT_EQ(states[1]["audio"]["soundVolume"], 0.5) << "dragged from the right end to the middle";
+}
+
 // The settings stay open over a run; once the turret is destroyed their quit button quits the game,
 // and the script ends there as the application would.
 TEST_F(PlayScriptsTest, QuittingFromTheSettingsAfterTheTurretsDeathEndsThePlay) {

@@ -94,6 +94,13 @@ void UiPointerRouter::tapAt(Vec2 canvasPoint) {
     pointerUp(canvasPoint);
 }
 
+std::optional<CanvasRect> UiPointerRouter::boundsOf(const Entity& widget) {
+    tree_.rebuild(scene_);
+    const UiTree::Node* node = tree_.find(widget);
+    if (!node) return std::nullopt;
+    return node->bounds;
+}
+
 UiPointerRouter::Hit UiPointerRouter::hitTest(Vec2 canvasPoint) const {
     const auto& nodes = tree_.nodes();
     for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {

@@ -31,6 +31,8 @@ public:
     void pointerMove(Vec2 canvasPoint);
     void pointerUp(Vec2 canvasPoint);
     bool pointerHeld() const { return held_; }
+    // Whether a control follows the pointer now: a slider from its press, a list once moved.
+    bool dragging() const { return static_cast<bool>(dragging_); }
     // Notches of the wheel at a point, positive away from the user: the list's content moves down.
     void wheel(Vec2 canvasPoint, float notches);
 
@@ -47,6 +49,8 @@ public:
     std::optional<Vec2> tapPoint(const Entity& widget);
     // Presses and releases at a point.
     void tapAt(Vec2 canvasPoint);
+    // Where an active widget stands on the canvas; empty when it is not shown.
+    std::optional<CanvasRect> boundsOf(const Entity& widget);
 
 private:
     struct Found {
