@@ -2,17 +2,17 @@
 
 #include "platform/core/Component.h"
 
-#include <string>
-#include <utility>
-#include <vector>
+#include <array>
 
-// The boolean flags an animated sprite is driven by ("Walk", "Attack"). The renderer
-// reads them to pick a pose; rules only set them.
+// The boolean flags an animated sprite is driven by. The renderer reads them to pick a
+// pose; rules only set them. A flag never set reads false.
 class Animator : public lt::Cloneable<Animator> {
 public:
-    void SetBool(const std::string& name, bool value);
-    bool GetBool(const std::string& name) const;
+    enum class FLAG { Walk, Attack };
+
+    void SetBool(FLAG flag, bool value) { flags_[static_cast<size_t>(flag)] = value; }
+    bool GetBool(FLAG flag) const { return flags_[static_cast<size_t>(flag)]; }
 
 private:
-    std::vector<std::pair<std::string, bool>> flags_;
+    std::array<bool, 2> flags_{};
 };

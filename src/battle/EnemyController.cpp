@@ -143,7 +143,7 @@ void EnemyController::Resume() {
 
 void EnemyController::StartToAttack() {
     nextFire = time().time + attackSpeed;
-    if (mAnimator) mAnimator->SetBool("Attack", true);
+    if (mAnimator) mAnimator->SetBool(Animator::FLAG::Attack, true);
     startRoutine(StopAttackIE());
 }
 
@@ -242,8 +242,8 @@ void EnemyController::Die() {
 
 void EnemyController::SetFlags(bool walk, bool attacking) {
     if (!mAnimator) return;
-    mAnimator->SetBool("Walk", walk);
-    mAnimator->SetBool("Attack", attacking);
+    mAnimator->SetBool(Animator::FLAG::Walk, walk);
+    mAnimator->SetBool(Animator::FLAG::Attack, attacking);
 }
 
 lt::Vec3 EnemyController::TurretPosition() const {

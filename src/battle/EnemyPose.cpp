@@ -15,11 +15,11 @@ void EnemyPose::onCreate() {
 void EnemyPose::onUpdate() {
     const Animator* flags = animator_.get();
     if (!flags) return;
-    if (flags->GetBool("Attack")) {
+    if (flags->GetBool(Animator::FLAG::Attack)) {
         Show(attackSuffix);
         return;
     }
-    if (flags->GetBool("Walk")) walked_ += time().deltaTime;
+    if (flags->GetBool(Animator::FLAG::Walk)) walked_ += time().deltaTime;
     const auto step = static_cast<size_t>(std::floor(walked_ / stepSeconds)) % walkSuffixes.size();
     Show(walkSuffixes[step]);
 }

@@ -64,7 +64,7 @@ TEST_F(EnemyControllerTest, InitialisationWalksAtTheTurretFacingIt) {
     EXPECT_LT(right.entity().localScale().x, 0);
     EXPECT_FLOAT_EQ(right.attackRange, 40 * 1.35f / 25) << "a ranged kind's own range";
     EXPECT_FLOAT_EQ(left.attackRange, game().enemyAttackRange);
-    EXPECT_TRUE(left.entity().getComponent<Animator>()->GetBool("Walk"));
+    EXPECT_TRUE(left.entity().getComponent<Animator>()->GetBool(Animator::FLAG::Walk));
     EXPECT_DOUBLE_EQ(left.nextFire, 1.0) << "1 / the record's atkSpeed";
 }
 
@@ -178,8 +178,8 @@ TEST_F(EnemyControllerTest, EnemiesStandIdleAfterTheTurretsDeathAndWalkOnAfterAR
     auto& animator = *enemy.entity().getComponent<Animator>();
     seconds(1);
     EXPECT_EQ(enemy.entity().position(), stopped);
-    EXPECT_FALSE(animator.GetBool("Walk"));
-    EXPECT_FALSE(animator.GetBool("Attack"));
+    EXPECT_FALSE(animator.GetBool(Animator::FLAG::Walk));
+    EXPECT_FALSE(animator.GetBool(Animator::FLAG::Attack));
     game().currentState = GAME_STATE::PLAYING;
     seconds(5);
     EXPECT_EQ(enemy.currentState, EnemyController::STATE::ATTACK) << "back in range";
@@ -201,7 +201,7 @@ TEST_F(EnemyControllerTest, TheFirstAttackWaitsForTheRecordsRateOnTheGameClock) 
     steps(1); // comes within range
     EXPECT_EQ(enemy.currentState, EnemyController::STATE::ATTACK);
     steps(1); // attack starts
-    EXPECT_TRUE(enemy.entity().getComponent<Animator>()->GetBool("Attack"));
+    EXPECT_TRUE(enemy.entity().getComponent<Animator>()->GetBool(Animator::FLAG::Attack));
     steps(framesFor(0.15f));
     EXPECT_FLOAT_EQ(before - turret().HP, 10);
 }

@@ -35,7 +35,7 @@ TEST_F(EnemyPoseTest, StandingShowsTheFirstWalkingPicture) {
 }
 
 TEST_F(EnemyPoseTest, WalkingAlternatesItsTwoPicturesInGameTime) {
-    flags->SetBool("Walk", true);
+    flags->SetBool(Animator::FLAG::Walk, true);
     scene.time().timeScale = 2;
     seconds(0.1f); // 0.2 s of game time
     EXPECT_EQ(sprite->sprite, "enemy_orc_walk1");
@@ -46,11 +46,11 @@ TEST_F(EnemyPoseTest, WalkingAlternatesItsTwoPicturesInGameTime) {
 }
 
 TEST_F(EnemyPoseTest, AttackingShowsTheAttackPicture) {
-    flags->SetBool("Walk", true);
-    flags->SetBool("Attack", true);
+    flags->SetBool(Animator::FLAG::Walk, true);
+    flags->SetBool(Animator::FLAG::Attack, true);
     scene.step();
     EXPECT_EQ(sprite->sprite, "enemy_orc_attack");
-    flags->SetBool("Attack", false);
+    flags->SetBool(Animator::FLAG::Attack, false);
     scene.step();
     EXPECT_EQ(sprite->sprite.rfind("enemy_orc_walk", 0), 0u);
 }

@@ -70,6 +70,7 @@ private:
     bool started_ = false;
     bool live_ = false;         // what onEnable / onDisable last reported
     uint32_t routineCount_ = 0; // routines started and not yet freed
+    size_t walkSlot_ = 0;       // place in the scene's list of behaviours
 };
 
 template <class Derived> using BehaviourOf = Cloneable<Derived, Behaviour>;

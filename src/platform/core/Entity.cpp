@@ -59,8 +59,7 @@ void Entity::refreshActive(bool parentActive) {
 void Entity::notifyBehaviours() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get()))
-            scene().refreshBehaviour(*behaviour);
+        if (Behaviour* behaviour = components_[i]->asBehaviour()) scene().refreshBehaviour(*behaviour);
 }
 
 void Entity::attach(std::unique_ptr<Component> component) {

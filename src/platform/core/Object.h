@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RecycledBlocks.h"
+
 #include <cstdint>
 
 namespace lt {
@@ -9,11 +11,11 @@ class ObjectRegistry;
 
 // Anything a Ref can point at: entities and their components. The scene gives each
 // live object a slot; the slot's generation changes when the object goes away.
-class Object {
+class Object : public Recycled {
 public:
     Object() = default;
     // A copy is a new object: it gets its own slot when it joins a scene.
-    Object(const Object&) {}
+    Object(const Object&) : Recycled() {}
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Coroutine.h"
+#include "platform/core/RecycledBlocks.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,8 @@ class Routine {
 public:
     enum class Wait { None, Seconds, Condition, Frame };
 
-    struct promise_type {
+    // Frames come from recycled memory: a battle starts routines by the hundred.
+    struct promise_type : Recycled {
         Wait wait = Wait::None;
         double until = 0;                // game clock to reach, for Seconds
         std::function<bool()> condition; // for Condition

@@ -66,6 +66,7 @@ void Scene::adoptComponent(Component& component) {
     registerObject(component, *this);
     component.attached();
     if (Behaviour* behaviour = component.asBehaviour()) {
+        behaviour->walkSlot_ = behaviours_.size();
         behaviours_.push_back(behaviour);
         refreshBehaviour(*behaviour);
     }
@@ -212,14 +213,23 @@ void Scene::flushDestroyed() {
         };
         callOnDestroy(*entity, callOnDestroy);
     }
+    // Roots leave the scene's list together, in one pass over it; the list is long.
+    bool rootsDoomed = false;
     for (Entity* entity : doomed_) {
-        auto& siblings = entity->parent_ ? entity->parent_->children_ : roots_;
+        if (!entity->registered()) continue; // already gone with a destroyed parent
+        if (!entity->parent_) {
+            tearDown(*entity);
+            rootsDoomed = true;
+            continue;
+        }
+        auto& siblings = entity->parent_->children_;
         auto it =
             std::find_if(siblings.begin(), siblings.end(), [entity](auto& e) { return e.get() == entity; });
-        if (it == siblings.end()) continue; // already gone with a destroyed parent
+        if (it == siblings.end()) continue;
         tearDown(*entity);
         siblings.erase(it);
     }
+    if (rootsDoomed) std::erase_if(roots_, [](const auto& root) { return !root->registered(); });
     doomed_.clear();
     compactBehaviours();
 }
@@ -232,7 +242,7 @@ void Scene::flushComponents() {
             if (behaviour->live_) behaviour->onDisable();
             behaviour->live_ = false;
             behaviour->onDestroy();
-            std::replace(behaviours_.begin(), behaviours_.end(), behaviour, static_cast<Behaviour*>(nullptr));
+            forgetBehaviour(*behaviour);
         }
         component->detached();
         releaseObject(*component);
@@ -246,16 +256,24 @@ void Scene::tearDown(Entity& entity) {
     for (auto& child : entity.children_)
         tearDown(*child);
     for (auto& component : entity.components_) {
-        if (Behaviour* behaviour = component->asBehaviour())
-            std::replace(behaviours_.begin(), behaviours_.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        if (Behaviour* behaviour = component->asBehaviour()) forgetBehaviour(*behaviour);
         component->detached();
         releaseObject(*component);
     }
     releaseObject(entity);
 }
 
+void Scene::forgetBehaviour(Behaviour& behaviour) {
+    behaviours_[behaviour.walkSlot_] = nullptr;
+    behaviourHoles_ = true;
+}
+
 void Scene::compactBehaviours() {
+    if (!behaviourHoles_) return;
     std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i]->walkSlot_ = i;
+    behaviourHoles_ = false;
 }
 
 } // namespace lt

@@ -70,12 +70,14 @@ private:
     void flushDestroyed();
     void tearDown(Entity& entity);
     template <class Hook> void forEachLiveBehaviour(Hook hook);
+    void forgetBehaviour(Behaviour& behaviour);
     void compactBehaviours();
 
     Services services_;
     GameTime time_;
     std::vector<std::unique_ptr<Entity>> roots_;
     std::vector<Behaviour*> behaviours_; // creation order; null where one was freed
+    bool behaviourHoles_ = false;
     std::vector<Entity*> doomed_;
     std::vector<Component*> doomedComponents_;
     std::vector<Behaviour*> listeners_; // reused for each side of a contact

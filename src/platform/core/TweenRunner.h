@@ -3,6 +3,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/Ease.h"
+#include "platform/core/RecycledBlocks.h"
 #include "platform/core/Ref.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ struct GameTime;
 
 // One running tween. Configure it right after creation; it begins (and reads its
 // start value) when its delay is over, in the scene's tween step.
-class Tween {
+class Tween : public Recycled {
 public:
     virtual ~Tween() = default;
     Tween& setEase(Ease ease) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+namespace lt {
+
+// Memory for what a battle makes and drops by the hundred: routines' coroutine frames,
+// tweens, entities and their components. A freed block is kept for the next one of its
+// size class on the same thread, so a battle in full swing allocates nothing once it has
+// seen its largest crowd. What a thread kept goes when the thread ends.
+class RecycledBlocks {
+public:
+    static void* take(std::size_t size);
+    static void give(void* block, std::size_t size) noexcept;
+};
+
+// Gives a class (and every class derived from it) recycled memory.
+struct Recycled {
+    static void* operator new(std::size_t size) { return RecycledBlocks::take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { RecycledBlocks::give(block, size); }
+};
+
+} // namespace lt
