@@ -128,7 +128,9 @@ void PhysicsWorld::gatherBodies() {
     isTrigger_.clear();
     gridBodies_.clear();
     largeBodies_.clear();
+    meetsTriggers_.clear();
     triggerCount_ = 0;
+    uint32_t triggerLayers = 0;
     const float largeSpan = largeSpanCells * grid_.cellSize();
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         PhysicsBody& body = *colliders_[i];
@@ -140,6 +142,7 @@ void PhysicsWorld::gatherBodies() {
         const int layer = sample.layer;
         uint32_t collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
         triggerCount_ += sample.isTrigger ? 1 : 0;
+        if (sample.isTrigger) triggerLayers |= layerBit(layer);
         const uint32_t index = static_cast<uint32_t>(bodies_.size());
         const Bounds bounds = sample.shape.bounds();
         bodies_.push_back({sample.shape, i, body.serial_, layerBit(layer), collidesWith, rejoined,
@@ -153,11 +156,15 @@ void PhysicsWorld::gatherBodies() {
         gridBounds_.push_back(bounds);
         isTrigger_.push_back(sample.isTrigger ? 1 : 0);
     }
+    for (uint32_t body : gridBodies_)
+        meetsTriggers_.push_back((bodies_[body].collidesWith & triggerLayers) != 0);
 }
 
 // Only pairs with a trigger matter, so each cell is searched from its triggers, which lead
 // its list: a crowd of plain colliders costs nothing among themselves, and a cell without
-// a trigger is not visited.
+// a trigger is not visited. A trigger whose layer meets no trigger's skips the cell's other
+// triggers, so a volley of shots costs nothing among itself either; layers collide both
+// ways, so of two triggers that meet, both look at the others.
 void PhysicsWorld::findContacts() {
     contacts_.clear();
     if (triggerCount_ == 0) return;
@@ -165,8 +172,12 @@ void PhysicsWorld::findContacts() {
     nearby_.resize(std::max(nearby_.size(), bodies_.size()));
     for (int cell : grid_.leadingCells()) {
         std::span<const uint32_t> entries = grid_.cell(cell);
-        for (uint32_t lead = 0; lead < grid_.leadingCount(cell); ++lead)
-            findContactsInCell(cell, entries[lead], entries.subspan(lead + 1));
+        const uint32_t leads = grid_.leadingCount(cell);
+        const std::span<const uint32_t> plain = entries.subspan(leads);
+        for (uint32_t lead = 0; lead < leads; ++lead) {
+            const uint32_t trigger = entries[lead];
+            findContactsInCell(cell, trigger, meetsTriggers_[trigger] ? entries.subspan(lead + 1) : plain);
+        }
     }
     findLargeContacts();
     sortContacts();

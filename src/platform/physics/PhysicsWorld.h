@@ -114,9 +114,10 @@ private:
     CollisionGrid grid_;
     std::vector<Body> bodies_;
     std::vector<Bounds> bodyBounds_;
-    std::vector<Bounds> gridBounds_;   // of the bodies in the grid, in gridBodies_ order
-    std::vector<uint8_t> isTrigger_;   // per grid body: whether it leads the grid's cell lists
-    std::vector<uint32_t> gridBodies_; // grid entry -> body
+    std::vector<Bounds> gridBounds_;     // of the bodies in the grid, in gridBodies_ order
+    std::vector<uint8_t> isTrigger_;     // per grid body: whether it leads the grid's cell lists
+    std::vector<uint32_t> gridBodies_;   // grid entry -> body
+    std::vector<uint8_t> meetsTriggers_; // per grid body: whether its layer meets a trigger's
     std::vector<uint32_t> largeBodies_;
     size_t triggerCount_ = 0;
     std::vector<uint32_t> nearby_;   // bodies of a cell whose bounds meet a trigger's, reused
