@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <cmath>
 #include <random>

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 

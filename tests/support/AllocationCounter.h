@@ -1,7 +1,7 @@
 #pragma once
 
-// Counts heap allocations so a benchmark can show that a steady frame makes none.
-// Include it in exactly one source of a benchmark program: it replaces operator new.
+// Counts heap allocations so a benchmark or a test can show that a steady frame makes none.
+// Include it in exactly one source of a program: it replaces operator new.
 
 #include <atomic>
 #include <cstdlib>
