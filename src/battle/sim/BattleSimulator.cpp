@@ -46,6 +46,8 @@ public:
     WaveTally(const GameManager& game, const Battle& battle) : game_(game), battle_(battle) {}
 
     void Look(BattleSimulator::RunResult& result) {
+        const bool changed = game_.currentKilledEnemy != kills_ || battle_.damageDealt != damage_;
+        if (RunIsOver(game_) && !changed) return; // the wave a win moves on to is never played
         const auto wave = static_cast<size_t>(std::max(0, battle_.generator->currentWave));
         if (result.killsByWave.size() <= wave) {
             result.killsByWave.resize(wave + 1, 0);

@@ -96,13 +96,18 @@ nlohmann::json EarnedPerMinute(const StudyResults& study, const Group& g) {
         gold.push_back(minutes > 0 ? earnedGold / minutes : 0);
         gems.push_back(minutes > 0 ? earnedGems / minutes : 0);
     }
-    return Config(
-        "bar", labels,
-        {{{"label", "gold per minute"}, {"data", gold}}, {{"label", "gems per minute"}, {"data", gems}}}, "",
-        "per minute of play");
+    nlohmann::json config = Config("bar", labels,
+                                   {{{"label", "gold per minute"}, {"data", gold}, {"yAxisID", "y"}},
+                                    {{"label", "gems per minute"}, {"data", gems}, {"yAxisID", "gems"}}},
+                                   "", "gold per minute of play");
+    // Gems come far rarer than gold: an axis of their own, on the right.
+    config["options"]["scales"]["gems"] = Axis("gems per minute of play");
+    config["options"]["scales"]["gems"]["position"] = "right";
+    config["options"]["scales"]["gems"]["grid"] = {{"drawOnChartArea", false}};
+    return config;
 }
 
-// The mean over the runs of a per-wave figure, for waves 1 on (wave 0 is the start's wait).
+// The mean of a per-wave figure over the runs that played the wave.
 template <typename Of>
 nlohmann::json PerWave(const StudyResults& study, const Group& g, Of of, const std::string& y) {
     size_t waves = 0;
@@ -114,12 +119,16 @@ nlohmann::json PerWave(const StudyResults& study, const Group& g, Of of, const s
         labels.push_back(w);
     nlohmann::json datasets = nlohmann::json::array();
     for (size_t c : g.cells) {
-        std::vector<double> mean(waves, 0.0);
+        std::vector<double> sum(waves, 0.0);
+        std::vector<int> played(waves, 0);
         for (const RunResult& r : study.runsByCell[c])
-            for (size_t w = 0; w < of(r).size(); ++w)
-                mean[w] += static_cast<double>(of(r)[w]);
-        for (double& m : mean)
-            m /= static_cast<double>(std::max<size_t>(1, study.runsByCell[c].size()));
+            for (size_t w = 0; w < of(r).size(); ++w) {
+                sum[w] += static_cast<double>(of(r)[w]);
+                ++played[w];
+            }
+        nlohmann::json mean = nlohmann::json::array();
+        for (size_t w = 0; w < waves; ++w)
+            mean.push_back(played[w] ? nlohmann::json(sum[w] / played[w]) : nlohmann::json(nullptr));
         datasets.push_back({{"label", LevelName(study.cells[c].factoryLevel)}, {"data", mean}});
     }
     return Config("line", labels, datasets, "wave", y);

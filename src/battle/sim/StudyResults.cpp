@@ -2,6 +2,7 @@
 
 #include "game/ContentError.h"
 
+#include <cstdint>
 #include <set>
 
 namespace {
@@ -45,7 +46,11 @@ StudyResults StudyResults::Merge(const std::vector<std::pair<std::string, ShardF
     CheckShards(shards);
     const nlohmann::json& study = shards.front().second.study;
     std::vector<BattleSimulator::Cell> cells = ShardFile::CellsOf(study, shards.front().first);
-    const int runs = study.at("runs").get<int>();
+    const auto runsOf = study.find("runs");
+    if (runsOf == study.end() || !runsOf->is_number_integer() || runsOf->get<int64_t>() < 0 ||
+        runsOf->get<int64_t>() > INT32_MAX)
+        throw ContentError(shards.front().first, "line 1", "runs", "must be a whole number of runs");
+    const int runs = runsOf->get<int>();
     std::set<std::pair<int, int>> played;
     std::vector<BattleSimulator::Job> jobs;
     std::vector<BattleSimulator::RunResult> results;
