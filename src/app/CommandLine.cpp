@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/AssetsFolder.h"
 #include "app/ContactSheet.h"
-
 #include "app/GameLauncher.h"
 #include "app/LaunchOptions.h"
 #include "app/PlayCommand.h"
@@ -46,7 +46,7 @@ void addLaunchOptions(CLI::App& command, LaunchOptions& options) {
 
 void addSynth(CLI::App& app, std::function<int()>& run) {
     auto* synthCommand = app.add_subcommand("synth", "Render the game's sounds into a folder");
-    auto folder = std::make_shared<std::string>(std::string(LT_ASSETS_DIR) + "/sounds");
+    auto folder = std::make_shared<std::string>((DefaultAssetsFolder() / "sounds").string());
     synthCommand->add_option("folder", *folder, "Output folder")->capture_default_str();
     synthCommand->callback(
         [&run, folder] { run = [folder] { return synth::RenderAllSounds(*folder) ? 0 : 1; }; });
@@ -55,8 +55,9 @@ void addSynth(CLI::App& app, std::function<int()>& run) {
 void addConvertTranslations(CLI::App& app, std::function<int()>& run) {
     auto* convert = app.add_subcommand("convert-translations",
                                        "Write the import table Localization.csv from the translators' CSV");
-    auto input = std::make_shared<std::string>(std::string(LT_ASSETS_DIR) + "/localization/Translations.csv");
-    auto folder = std::make_shared<std::string>(LT_ASSETS_DIR);
+    auto input =
+        std::make_shared<std::string>((DefaultAssetsFolder() / "localization" / "Translations.csv").string());
+    auto folder = std::make_shared<std::string>(DefaultAssetsFolder().string());
     convert->add_option("input", *input, "The translators' CSV")->capture_default_str();
     convert->add_option("folder", *folder, "Streaming-assets folder to write Localization.csv into")
         ->capture_default_str();
@@ -66,7 +67,7 @@ void addConvertTranslations(CLI::App& app, std::function<int()>& run) {
 
 bool shippedEnemyKinds(std::vector<std::string>& kinds) {
     try {
-        for (const auto& kind : ContentLoader(std::string(LT_ASSETS_DIR) + "/config").Load().enemyTemplates)
+        for (const auto& kind : ContentLoader(DefaultAssetsFolder() / "config").Load().enemyTemplates)
             kinds.push_back(kind.name);
         return true;
     } catch (const ContentError& e) {
@@ -76,7 +77,7 @@ bool shippedEnemyKinds(std::vector<std::string>& kinds) {
 }
 
 struct JsonParseArguments {
-    std::string worldFile = std::string(LT_ASSETS_DIR) + "/GameConfig.json";
+    std::string worldFile = (DefaultAssetsFolder() / "GameConfig.json").string();
     std::string worldName;
     int32_t worldId = 0;
     // The enemy kinds in the column order of the world file's unit counts.
@@ -117,7 +118,7 @@ void addPlay(CLI::App& app, LaunchOptions& launch, std::function<int()>& run) {
 void addReplay(CLI::App& app, std::function<int()>& run) {
     auto* replay = app.add_subcommand("replay", "Play a recorded session again and print the final dump");
     auto request = std::make_shared<ReplayRequest>();
-    request->assetsFolder = LT_ASSETS_DIR;
+    request->assetsFolder = DefaultAssetsFolder();
     replay->add_option("file", request->file, "The replay")->required()->check(CLI::ExistingFile);
     replay->add_option("--assets", request->assetsFolder, "Folder of the content data")
         ->capture_default_str();
@@ -163,7 +164,7 @@ void addMerge(CLI::App& sim, std::function<int()>& run) {
 void addSim(CLI::App& app, std::function<int()>& run) {
     auto* sim = app.add_subcommand("sim", "Play many runs of worlds headless with upgrade-buying policies");
     auto request = std::make_shared<SimRequest>();
-    request->assetsFolder = LT_ASSETS_DIR;
+    request->assetsFolder = DefaultAssetsFolder();
     auto policies = std::make_shared<std::vector<std::string>>();
     auto shard = std::make_shared<std::string>();
     sim->add_option("--world", request->worlds, "The worlds to play, from 0 (default: the progress file's)")
@@ -214,7 +215,7 @@ void addContactSheet(CLI::App& app, std::function<int()>& run) {
     sheet->add_option("--height", options->windowHeight, "Window height in screen coordinates")
         ->capture_default_str();
     sheet->callback([&run, options, folder] {
-        run = [=] { return ContactSheet::RunCommand(LT_ASSETS_DIR, *options, *folder); };
+        run = [=] { return ContactSheet::RunCommand(DefaultAssetsFolder().string(), *options, *folder); };
     });
 }
 
@@ -224,7 +225,7 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Lone Turret: an idle tower-defence game"};
     app.require_subcommand(0, 1);
     LaunchOptions launch;
-    launch.assetsFolder = LT_ASSETS_DIR;
+    launch.assetsFolder = DefaultAssetsFolder().string();
     addLaunchOptions(app, launch);
     std::function<int()> run;
     addSynth(app, run);
