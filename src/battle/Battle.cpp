@@ -4,6 +4,7 @@
 #include "battle/SilentBattleSounds.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Localization.h"
@@ -23,7 +24,10 @@ float valueOf(const std::vector<UpgradeItemModel>& items, size_t n) {
 Battle::Battle() : screens(&silentScreens), sounds(&silentSounds) {}
 
 Battle& Battle::get() {
-    return *GameManager::instance->entity().getComponent<Battle>();
+    LT_ASSERT(GameManager::instance, "no game controller is running");
+    Battle* battle = GameManager::instance->entity().getComponent<Battle>();
+    LT_ASSERT(battle, "the game controller's entity has no Battle: the battle scene was not assembled");
+    return *battle;
 }
 
 GameManager& Battle::game() {

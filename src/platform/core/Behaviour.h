@@ -17,20 +17,21 @@ public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
-    // Once, the first time the entity is active in the hierarchy (at once for an active entity). May create
-    // entities.
+    // Once, the first time the entity is active in the hierarchy (at once for an active entity).
+    // May create entities.
     virtual void onCreate() {}
     // Once, before the first onUpdate, in the frame after creation. May touch anything.
     virtual void onStart() {}
-    // Every frame while active and enabled, in creation order. May touch anything; destroys apply at frame
-    // end.
+    // Every frame while active and enabled, in creation order.
+    // May touch anything; destroys apply at frame end.
     virtual void onUpdate() {}
-    // When the behaviour becomes active and enabled (also on re-activation from a pool). May touch anything.
+    // When the behaviour becomes active and enabled (also on re-activation from a pool).
+    // May touch anything but its parent's children, which are being walked.
     virtual void onEnable() {}
     // When it stops being active and enabled. Its routines have been stopped if the entity went inactive.
     virtual void onDisable() {}
-    // When this entity's collider began to overlap other's, after the physics step. May destroy or move
-    // things.
+    // When this entity's collider began to overlap other's, after the physics step.
+    // May destroy or move things.
     virtual void onTrigger(Entity& /*other*/) {}
     // Application went to the background (true) or came back (false).
     virtual void onApplicationPause(bool /*paused*/) {}

@@ -1,5 +1,6 @@
 #include "platform/core/Entity.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
 
@@ -25,6 +26,8 @@ void Entity::setParent(Entity* newParent) {
     if (newParent == parent_) return;
     for (Entity* up = newParent; up; up = up->parent_)
         if (up == this) return; // would make a cycle
+    if (parent_) parent_->assertChildrenMayChange();
+    if (newParent) newParent->assertChildrenMayChange();
     const Vec3 world = position();
     const float worldRotation = rotation();
     auto& siblings = parent_ ? parent_->children_ : scene().roots_;
@@ -44,16 +47,22 @@ void Entity::setActive(bool active) {
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
-// Parent before children on entering; the walk is over a snapshot of the children so a
-// hook that adds children does not break it.
+// Parent before children on entering. The entity's own hooks may still change its children;
+// while the children are walked their list is fixed, and a hook that changes it asserts.
 void Entity::refreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     notifyBehaviours();
+    ++childWalks_;
     const size_t count = children_.size();
     for (size_t i = 0; i < count && i < children_.size(); ++i)
         children_[i]->refreshActive(now);
+    --childWalks_;
+}
+
+void Entity::assertChildrenMayChange() const {
+    LT_ASSERT(childWalks_ == 0, "a hook changed the children of an entity while they were being walked");
 }
 
 void Entity::notifyBehaviours() {

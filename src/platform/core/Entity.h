@@ -27,7 +27,6 @@ public:
     Entity* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Entity>>& children() const { return children_; }
     Entity* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
-    size_t childCount() const { return children_.size(); }
     // Finds a descendant by a path of names separated by '/', such as "Turret/FirePoint".
     Entity* find(const std::string& path) const;
     // Moves this entity under newParent (nullptr: the scene's root), keeping its world position.
@@ -93,6 +92,7 @@ private:
     friend class Scene;
     void attach(std::unique_ptr<Component> component);
     void refreshActive(bool parentActive);
+    void assertChildrenMayChange() const;
     void notifyBehaviours();
     Vec3 parentPosition() const;
     float parentRotation() const;
@@ -107,6 +107,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    int childWalks_ = 0; // inside refreshActive's walk of the children
 };
 
 } // namespace lt

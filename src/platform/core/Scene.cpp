@@ -20,6 +20,7 @@ Scene::~Scene() {
 Entity& Scene::makeEntity(std::string name, Entity* parent, bool activeSelf) {
     auto owned = std::make_unique<Entity>(std::move(name));
     Entity& entity = *owned;
+    if (parent) parent->assertChildrenMayChange();
     registerObject(entity, *this);
     entity.parent_ = parent;
     entity.activeSelf_ = activeSelf;
