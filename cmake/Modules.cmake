@@ -1,3 +1,13 @@
+# Warnings belong to each of our own targets, so a library we link never sees them. -Werror is
+# on in the presets that build and test (release, debug, asan) and off by default, so a first
+# build with a newer compiler than ours still finishes.
+function(lt_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Woverloaded-virtual)
+  if(LT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 # lt_module(NAME DIR... [EXCLUDE file...] DEPS target...)
 # One library per layer, made of every source under its folders, so adding a
 # file needs no edit here.
@@ -15,6 +25,7 @@ function(lt_module name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    lt_warnings(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})

@@ -36,6 +36,7 @@ public:
     void onUpdate() override {}
     // The fade-in, then the results.
     void ShowView() override;
+    using BaseView::ShowView;
     // The results of the run that just ended; runs on every show.
     void InitView() override;
     void SetLangText() override {}

@@ -30,6 +30,7 @@ public:
     void InitValue(int32_t coins, int32_t gems);
     // The fade-in, the popup sound and the chest's amounts.
     void ShowView() override;
+    using BaseView::ShowView;
 
     void Claim();
     void ClaimX2();

@@ -1,0 +1,3 @@
+#pragma once
+#include "game/GameManager.h"
+#include "platform/services/Audio.h"

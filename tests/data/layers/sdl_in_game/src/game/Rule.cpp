@@ -1,0 +1,2 @@
+#include "platform/core/Entity.h"
+#include <SDL2/SDL.h>

@@ -1,0 +1,3 @@
+#include "platform/core/Log.h"
+#include "tools/synth/Wave.h"
+#include "views/AudioManager.h"

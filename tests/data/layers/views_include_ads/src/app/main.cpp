@@ -1,0 +1,3 @@
+#include "ads/AdsControl.h"
+#include "platform/sdl/SdlApp.h"
+#include "views/Shop.h"

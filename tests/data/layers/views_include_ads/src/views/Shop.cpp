@@ -1,0 +1,2 @@
+#include "ads/AdsControl.h"
+#include "battle/Turret.h"
