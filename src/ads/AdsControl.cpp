@@ -80,26 +80,33 @@ void AdsControl::RequestAndLoadRewardedAd() {
 
 // An ad that closed or failed to show is spent, so a new one is asked for at once; a load that
 // failed is asked for again after a while, so the ads come back when the network has some again.
-PrimaryAdSdk::AdEvents AdsControl::RewardedAdEvents() {
+PrimaryAdSdk::AdEvents AdsControl::FullScreenAdEvents(const std::string& kind, AD_SLOT slot,
+                                                      void (AdsControl::*reload)()) {
     PrimaryAdSdk::AdEvents events;
     events.loaded = OnMainLoop<>([this] { OnAdLoadedEvent.invoke(); });
-    events.failedToLoad = OnMainLoop<AdError>([this](const AdError& error) {
-        lt::Log::warning("Rewarded ad failed to load: " + error.message);
+    events.failedToLoad = OnMainLoop<AdError>([this, kind, slot](const AdError& error) {
+        lt::Log::warning(kind + " failed to load: " + error.message);
         OnAdFailedToLoadEvent.invoke();
-        RetryLoad(AD_SLOT::PRIMARY_REWARDED);
+        RetryLoad(slot);
     });
     events.opening = OnMainLoop<>([this] { OnAdOpeningEvent.invoke(); });
-    events.failedToShow = OnMainLoop<AdError>([this](const AdError& error) {
-        lt::Log::warning("Rewarded ad failed to show: " + error.message);
+    events.failedToShow = OnMainLoop<AdError>([this, kind, reload](const AdError& error) {
+        lt::Log::warning(kind + " failed to show: " + error.message);
         AdGone();
         OnAdFailedToShowEvent.invoke();
-        RequestAndLoadRewardedAd();
+        (this->*reload)();
     });
-    events.closed = OnMainLoop<>([this] {
+    events.closed = OnMainLoop<>([this, reload] {
         AdGone();
-        RequestAndLoadRewardedAd();
+        (this->*reload)();
         OnAdClosedEvent.invoke();
     });
+    return events;
+}
+
+PrimaryAdSdk::AdEvents AdsControl::RewardedAdEvents() {
+    PrimaryAdSdk::AdEvents events =
+        FullScreenAdEvents("Rewarded ad", AD_SLOT::PRIMARY_REWARDED, &AdsControl::RequestAndLoadRewardedAd);
     events.earnedReward = OnMainLoop<PrimaryAdSdk::Reward>([this](const PrimaryAdSdk::Reward&) {
         RewardDispatch();
         OnUserEarnedRewardEvent.invoke();
@@ -176,26 +183,8 @@ void AdsControl::RequestAndLoadInterstitialAd() {
 }
 
 PrimaryAdSdk::AdEvents AdsControl::InterstitialAdEvents() {
-    PrimaryAdSdk::AdEvents events;
-    events.loaded = OnMainLoop<>([this] { OnAdLoadedEvent.invoke(); });
-    events.failedToLoad = OnMainLoop<AdError>([this](const AdError& error) {
-        lt::Log::warning("Interstitial failed to load: " + error.message);
-        OnAdFailedToLoadEvent.invoke();
-        RetryLoad(AD_SLOT::PRIMARY_INTERSTITIAL);
-    });
-    events.opening = OnMainLoop<>([this] { OnAdOpeningEvent.invoke(); });
-    events.failedToShow = OnMainLoop<AdError>([this](const AdError& error) {
-        lt::Log::warning("Interstitial failed to show: " + error.message);
-        AdGone();
-        OnAdFailedToShowEvent.invoke();
-        RequestAndLoadInterstitialAd();
-    });
-    events.closed = OnMainLoop<>([this] {
-        AdGone();
-        RequestAndLoadInterstitialAd();
-        OnAdClosedEvent.invoke();
-    });
-    return events;
+    return FullScreenAdEvents("Interstitial", AD_SLOT::PRIMARY_INTERSTITIAL,
+                              &AdsControl::RequestAndLoadInterstitialAd);
 }
 
 bool AdsControl::IsInterstitialAvailable() const {

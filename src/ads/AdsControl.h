@@ -137,6 +137,9 @@ private:
     bool OnIPhone() const;
     lt::Preferences& Prefs() const;
 
+    // The events every full-screen ad shares; kind names it in the log.
+    PrimaryAdSdk::AdEvents FullScreenAdEvents(const std::string& kind, AD_SLOT slot,
+                                              void (AdsControl::*reload)());
     PrimaryAdSdk::AdEvents RewardedAdEvents();
     PrimaryAdSdk::AdEvents InterstitialAdEvents();
     PrimaryAdSdk::AdEvents BannerAdEvents();

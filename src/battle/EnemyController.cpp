@@ -5,6 +5,7 @@
 #include "battle/BattleSounds.h"
 #include "battle/EnemyGenerator.h"
 #include "battle/EnemyProjectile.h"
+#include "battle/RangeUnit.h"
 #include "battle/TurretController.h"
 #include "game/ConfigManager.h"
 #include "game/GameManager.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-constexpr float walkUnit = 0.05f; // world units per second per speed point
-constexpr float rangeUnit = 1.35f / 25.0f;
+constexpr float walkUnit = 0.05f;         // world units per second per speed point
 constexpr float projectileSpeed = 0.035f; // world units per frame
 constexpr float hitDelay = 0.15f;
 constexpr float attackPoseTime = 0.2f;

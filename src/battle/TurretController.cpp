@@ -4,6 +4,7 @@
 #include "battle/BattleScreens.h"
 #include "battle/BattleSounds.h"
 #include "battle/EnemyController.h"
+#include "battle/RangeUnit.h"
 #include "battle/TurretProjectile.h"
 #include "game/Common.h"
 #include "game/GameManager.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-// A configured range in world units.
-constexpr float rangeUnit = 1.35f / 25.0f;
+// The range marker's scale per configured range point.
 constexpr float rangeMarkerUnit = 0.5f / 25.0f;
 constexpr float closeRange = 0.6f;
 constexpr float shotSpeed = 0.1f;

@@ -14,13 +14,20 @@
 
 // Reads the configuration folder and checks every rule the game relies on, so that play
 // never meets a number it cannot use. The folder holds:
+//
+//   file                  record             shape
 //   enemies.json          EnemyConfig        {"enemyList": [Enemy...]}
 //   enemy_common.json     EnemyCommonConfig
-//   enemy_templates.json  {"templates": [EnemyTemplateData...]}
-//   turret.json           TurretConfig       {"ATK": [...], "HP": [...], "COIN": [...], "SATELLITE": [...]}
-//   turret_lock.json      TurretLockConfig   {"ATK": [...], "DEFENSE": [...], "RESOURCE": [...], "ALLIES":
-//   [...]} worlds.json           {"worlds": ["world1.json", ...]}: the files under worlds/, in play order
-//   worlds/*.json         EnemyInWorld, as JsonParse writes it
+//   enemy_templates.json  -                  {"templates": [EnemyTemplateData...]}
+//   turret.json           TurretConfig       {"ATK": [...], "HP": [...], "COIN": [...],
+//                                             "SATELLITE": [...]}, each item at its named
+//                                             position (game/UpgradeItemIndex.h)
+//   turret_lock.json      TurretLockConfig   {"ATK": [...], "DEFENSE": [...],
+//                                             "RESOURCE": [...], "ALLIES": [...]}
+//   worlds.json           -                  {"worlds": ["world1.json", ...]}: the files
+//                                             under worlds/, in play order
+//   worlds/*.json         EnemyInWorld       as JsonParse writes it
+//
 // Field names are those of the records; enumerations are written by name ("MELEE", "RANGE").
 class ContentLoader {
 public:

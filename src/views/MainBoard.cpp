@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "game/UpgradeItemIndex.h"
 #include "platform/core/Entity.h"
+#include "platform/services/AsciiCase.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
@@ -17,8 +18,6 @@
 #include "views/UpgradeItemRows.h"
 #include "views/ViewOperations.h"
 #include "views/ViewWidgets.h"
-
-#include <cctype>
 
 namespace {
 
@@ -160,7 +159,7 @@ void MainBoard::BindTab(ViewWidgets& widgets, UpgradeItemModel::TYPE type, const
     tab.rowTemplate = row;
     // The template is row 0 of its tab; its clones bind their buttons to themselves.
     std::string capitalised = key;
-    capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
+    capitalised[0] = lt::asciiUpper(capitalised[0]);
     widgets.operations().add("MainBoard.Process" + capitalised + "Row",
                              [template_ = lt::Ref<UpgradeItem>(row)] { template_->ProcessUpgradeItem(); });
 }

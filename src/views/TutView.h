@@ -49,8 +49,8 @@ public:
 
 private:
     lt::Routine ShowTut2IE();
-    // The closing routine of step 2, 3 or 4: hides the view closeDelay seconds later and stores the step as
-    // finished.
+    // The closing routine of step 2, 3 or 4: hides the view closeDelay seconds later
+    // and stores the step as finished.
     lt::Routine DisTutIE(int step);
     // The flag field of a step 1..4, null for any other; const for a const view.
     template <class View> static auto FlagOf(View& view, int step) -> decltype(&view.finishTut1) {

@@ -15,7 +15,6 @@ public:
     Object* lookup(uint32_t slot, uint32_t generation) const {
         return slot < slots_.size() && slots_[slot].generation == generation ? slots_[slot].object : nullptr;
     }
-    size_t liveObjectCount() const { return slots_.size() - freeSlots_.size(); }
 
 protected:
     void registerObject(Object& object, Scene& scene);

@@ -11,7 +11,6 @@ template <class... Args> class UiEvent {
 public:
     void addListener(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
     void removeAllListeners() { listeners_.clear(); }
-    size_t listenerCount() const { return listeners_.size(); }
     void invoke(Args... args) const {
         auto running = listeners_;
         for (const auto& listener : running)
