@@ -46,8 +46,6 @@ public:
     WaveTally(const GameManager& game, const Battle& battle) : game_(game), battle_(battle) {}
 
     void Look(BattleSimulator::RunResult& result) {
-        const bool changed = game_.currentKilledEnemy != kills_ || battle_.damageDealt != damage_;
-        if (RunIsOver(game_) && !changed) return; // the wave a win moves on to is never played
         const auto wave = static_cast<size_t>(std::max(0, battle_.generator->currentWave));
         if (result.killsByWave.size() <= wave) {
             result.killsByWave.resize(wave + 1, 0);
@@ -57,6 +55,16 @@ public:
         result.damageByWave[wave] += battle_.damageDealt - damage_;
         kills_ = game_.currentKilledEnemy;
         damage_ = battle_.damageDealt;
+    }
+
+    // A run ends as the next wave begins (a win moves on past the last one): a wave at the end
+    // without a kill or a hit was never fought.
+    static void DropUnfoughtLast(BattleSimulator::RunResult& result) {
+        while (!result.killsByWave.empty() && result.killsByWave.back() == 0 &&
+               result.damageByWave.back() == 0) {
+            result.killsByWave.pop_back();
+            result.damageByWave.pop_back();
+        }
     }
 
 private:
@@ -161,6 +169,7 @@ BattleSimulator::RunResult BattleSimulator::RunOne(const Cell& cell, int runInde
             nextLook += options_.buyEverySeconds;
         }
     }
+    WaveTally::DropUnfoughtLast(result);
     result.gameSeconds = world.scene().time().time - begin;
     result.won = game.currentState == GAME_STATE::WIN;
     result.waves = world.battle().generator->currentWave;
