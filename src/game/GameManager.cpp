@@ -134,8 +134,10 @@ void GameManager::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+// A language the player switched to holds; until then the system's decides at every start.
 void GameManager::CheckSystemLang() {
-    const SupportedLanguage chosen = LanguageForSystem(scene().services().app->systemLanguage());
+    const SupportedLanguage chosen = SavedProgress::Of(scene()).ChosenLanguage().value_or(
+        LanguageForSystem(scene().services().app->systemLanguage()));
     scene().services().localization->setLanguage(SupportedLanguageName(chosen));
 }
 

@@ -20,6 +20,31 @@ std::string SavedProgress::Key::Tut(int step) {
 
 SavedProgress::SavedProgress(lt::Preferences& prefs) : prefs_(&prefs) {}
 
+std::optional<float> SavedProgress::ChosenVolume(std::string_view key) const {
+    if (!Has(key)) return std::nullopt;
+    return FloatInRange(key, 0, 1);
+}
+
+bool SavedProgress::SwitchOn(std::string_view key) const {
+    return !Has(key) || IntInRange(key, 0, 1) != 0;
+}
+
+void SavedProgress::StoreSwitch(std::string_view key, bool on) const {
+    StoreInt(key, on ? 1 : 0);
+}
+
+// A value that names no language of the table (an edited save) leaves the choice to the system.
+std::optional<SupportedLanguage> SavedProgress::ChosenLanguage() const {
+    if (!Has(Key::Language)) return std::nullopt;
+    const std::optional<SupportedLanguage> chosen = SupportedLanguageFromValue(Int(Key::Language));
+    if (!chosen) lt::Log::warning("The saved language is none the game has; the system's is used");
+    return chosen;
+}
+
+void SavedProgress::StoreChosenLanguage(SupportedLanguage language) const {
+    StoreInt(Key::Language, static_cast<int32_t>(language));
+}
+
 SavedProgress SavedProgress::Of(const lt::Scene& scene) {
     return SavedProgress(*scene.services().prefs);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/SupportedLanguage.h"
 #include <cstdint>
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +42,13 @@ public:
         static constexpr std::string_view ChestGems = "ChestGems";
         // "Tut1" ... "Tut4".
         static std::string Tut(int step);
+        // The player's own settings: volumes 0 to 1, switches 1 (on) or 0, the language as its
+        // value. A missing one was never chosen: a switch is then on, the rest as the game starts.
+        static constexpr std::string_view MusicVolume = "MusicVolume";
+        static constexpr std::string_view SoundVolume = "SoundVolume";
+        static constexpr std::string_view Vibration = "Vibration";
+        static constexpr std::string_view Alarm = "Alarm";
+        static constexpr std::string_view Language = "Language";
     };
 
     // The highest permanent level of an item and unlock level of a set category that a save may
@@ -67,6 +77,15 @@ public:
     // An upgrade item's permanent level, stored under its name.
     int32_t ItemLevel(std::string_view nameID) const;
     void StoreItemLevel(std::string_view nameID, int32_t level) const;
+
+    // A volume the player chose, within [0, 1]; empty when none was.
+    std::optional<float> ChosenVolume(std::string_view key) const;
+    // A switch as the player left it; on when never switched.
+    bool SwitchOn(std::string_view key) const;
+    void StoreSwitch(std::string_view key, bool on) const;
+    // The language the player switched to; empty when the system language still decides.
+    std::optional<SupportedLanguage> ChosenLanguage() const;
+    void StoreChosenLanguage(SupportedLanguage language) const;
 
     // The lucky chest's prize between its payment and its claim.
     struct ChestPrize {

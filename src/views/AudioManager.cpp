@@ -1,5 +1,6 @@
 #include "views/AudioManager.h"
 
+#include "game/SavedProgress.h"
 #include "platform/core/Scene.h"
 #include "views/AudioSetup.h"
 
@@ -46,9 +47,15 @@ void AudioManager::onCreate() {
     instance = this;
 }
 
+// The player's own choices from earlier sessions; what was never chosen starts as authored.
 void AudioManager::onStart() {
-    isVibration = true;
-    isAlarm = true;
+    const SavedProgress progress = SavedProgress::Of(scene());
+    isVibration = progress.SwitchOn(SavedProgress::Key::Vibration);
+    isAlarm = progress.SwitchOn(SavedProgress::Key::Alarm);
+    if (const std::optional<float> music = progress.ChosenVolume(SavedProgress::Key::MusicVolume))
+        SetMusic(*music);
+    if (const std::optional<float> sound = progress.ChosenVolume(SavedProgress::Key::SoundVolume))
+        SetSound(*sound);
     if (playMusicAtStart && instance == this) backgroundMusic.play();
 }
 

@@ -44,7 +44,8 @@ public:
 
     // At creation: a second holder removes its own entity; the first becomes the instance.
     void onCreate() override;
-    // First frame: both switches on, and the music when the content data asks for it.
+    // First frame: the switches and volumes the player chose (switches on when never switched),
+    // and the music when the content data asks for it.
     void onStart() override;
     void onUpdate() override {}
     AudioManager() = default;

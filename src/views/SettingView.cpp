@@ -1,6 +1,7 @@
 #include "views/SettingView.h"
 
 #include "game/GameManager.h"
+#include "game/SavedProgress.h"
 #include "game/SupportedLanguage.h"
 #include "game/TextId.h"
 #include "platform/core/Entity.h"
@@ -57,8 +58,17 @@ std::optional<SupportedLanguage> CurrentLanguage(const lt::Localization& table) 
 
 } // namespace
 
+// The sliders and switches show what the player chose in an earlier session.
 void SettingView::InitView() {
     ShowLanguage();
+    const SavedProgress progress = SavedProgress::Of(scene());
+    const AudioManager& audio = *AudioManager::instance;
+    if (const auto music = progress.ChosenVolume(SavedProgress::Key::MusicVolume); music && musicSlider)
+        musicSlider->setValueWithoutNotify(*music);
+    if (const auto sound = progress.ChosenVolume(SavedProgress::Key::SoundVolume); sound && soundSlider)
+        soundSlider->setValueWithoutNotify(*sound);
+    ShowSwitch(virOn, virOff, audio.isVibration);
+    ShowSwitch(alarmOn, alarmOff, audio.isAlarm);
 }
 
 void SettingView::SetLangText() {
@@ -89,6 +99,8 @@ void SettingView::SwitchLang() {
     lt::Localization& table = *scene().services().localization;
     if (table.languageCount() == 0) return; // an empty table has nothing to switch to
     table.setLanguage(table.languageAt(NextLanguagePosition()));
+    if (const std::optional<SupportedLanguage> chosen = CurrentLanguage(table))
+        SavedProgress::Of(scene()).StoreChosenLanguage(*chosen);
     ShowLanguage();
     ui().UpdateLang();
 }
@@ -105,17 +117,22 @@ int SettingView::NextLanguagePosition() const {
 }
 
 void SettingView::SetMusic() {
-    if (musicSlider) AudioManager::instance->SetMusic(musicSlider->value());
+    if (!musicSlider) return;
+    AudioManager::instance->SetMusic(musicSlider->value());
+    SavedProgress::Of(scene()).StoreFloat(SavedProgress::Key::MusicVolume, musicSlider->value());
 }
 
 void SettingView::SetSound() {
-    if (soundSlider) AudioManager::instance->SetSound(soundSlider->value());
+    if (!soundSlider) return;
+    AudioManager::instance->SetSound(soundSlider->value());
+    SavedProgress::Of(scene()).StoreFloat(SavedProgress::Key::SoundVolume, soundSlider->value());
 }
 
 void SettingView::ToggleVir() {
     AudioManager& audio = *AudioManager::instance;
     audio.btnClickSfx.play();
     audio.isVibration = !audio.isVibration;
+    SavedProgress::Of(scene()).StoreSwitch(SavedProgress::Key::Vibration, audio.isVibration);
     ShowSwitch(virOn, virOff, audio.isVibration);
 }
 
@@ -123,6 +140,7 @@ void SettingView::ToggleAlarm() {
     AudioManager& audio = *AudioManager::instance;
     audio.btnClickSfx.play();
     audio.isAlarm = !audio.isAlarm;
+    SavedProgress::Of(scene()).StoreSwitch(SavedProgress::Key::Alarm, audio.isAlarm);
     ShowSwitch(alarmOn, alarmOff, audio.isAlarm);
 }
 

@@ -2,7 +2,11 @@
 
 #include "support/GameFixture.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 using Strings = std::vector<std::string>;
@@ -119,14 +123,15 @@ void PrintTo(const LanguageCase& c, std::ostream* out) {
     *out << "{" << lt::systemLanguageName(c.system) << " reads " << c.column << "}";
 }
 
+lt::HeadlessPlatform::Options DeviceIn(lt::SystemLanguage language) {
+    lt::HeadlessPlatform::Options options;
+    options.systemLanguage = language;
+    return options;
+}
+
 class GameManagerLanguageTest : public GameFixture, public testing::WithParamInterface<LanguageCase> {
 protected:
     GameManagerLanguageTest() : GameFixture(DeviceIn(GetParam().system)) {}
-    static lt::HeadlessPlatform::Options DeviceIn(lt::SystemLanguage language) {
-        lt::HeadlessPlatform::Options options;
-        options.systemLanguage = language;
-        return options;
-    }
 };
 
 TEST_P(GameManagerLanguageTest, ChoosesTheTableLanguageFromTheSystemLanguage) {
@@ -148,4 +153,37 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{SL::ChineseSimplified, "ChineseTraditional"},
                     LanguageCase{SL::Italian, "English"}, LanguageCase{SL::Russian, "English"},
                     LanguageCase{SL::Unknown, "English"}));
+
+struct ChosenLanguageCase {
+    const char* name;
+    std::optional<int> saved; // the stored language value, if any
+    lt::SystemLanguage system;
+    const char* column;
+};
+
+void PrintTo(const ChosenLanguageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GameManagerChosenLanguageTest : public GameFixture,
+                                      public testing::WithParamInterface<ChosenLanguageCase> {
+protected:
+    GameManagerChosenLanguageTest() : GameFixture(DeviceIn(GetParam().system)) {}
+};
+
+// The system language decides until the player switches; from then on the switch holds.
+TEST_P(GameManagerChosenLanguageTest, ALanguageThePlayerChoseHoldsAtTheNextStart) {
+    if (GetParam().saved) platform.prefs().setInt("Language", *GetParam().saved);
+    start();
+    EXPECT_EQ(platform.localization().language(), GetParam().column);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, GameManagerChosenLanguageTest,
+    testing::Values(ChosenLanguageCase{"NeverChosen", std::nullopt, SL::French, "French"},
+                    ChosenLanguageCase{"ChosenOverTheSystems", 15, SL::English, "German"},
+                    ChosenLanguageCase{"ChosenOnAnUnsupportedSystem", 41, SL::Italian, "ChineseTraditional"},
+                    ChosenLanguageCase{"ChosenAsTheSystems", 34, SL::Spanish, "Spanish"},
+                    ChosenLanguageCase{"NoLanguageOfTheTable", 3, SL::Korean, "Korean"}),
+    CaseName());
 } // namespace

@@ -180,6 +180,18 @@ TEST_F(PlayScriptsTest, DragsAndScrollsReachTheLastFactoryRowAndTheVolumeSliders
     EXPECT_EQ(bought["baseLevel"], 1);
     EXPECT_EQ(states[1]["audio"]["musicVolume"], 0.0) << "dragged past the slider's left end";
     EXPECT_EQ(states[1]["audio"]["soundVolume"], 0.5) << "dragged from the right end to the middle";
+
+    // The script ends by switching vibration and the alarm off and the language on; all of it
+    // holds at the next start, the English system notwithstanding.
+    const auto restarted = dumps(play("settings_after_restart.jsonl"));
+    ASSERT_EQ(restarted.size(), 1u);
+    const auto& audio = restarted[0]["audio"];
+    EXPECT_EQ(audio["musicVolume"], 0.0);
+    EXPECT_EQ(audio["soundVolume"], 0.5);
+    EXPECT_EQ(audio["isVibration"], false);
+    EXPECT_EQ(audio["isAlarm"], false);
+    EXPECT_EQ(restarted[0]["language"], "French");
+    EXPECT_EQ(restarted[0]["views"]["settingView"]["texts"]["langTxt"], "French");
 }
 
 // The settings stay open over a run; once the turret is destroyed their quit button quits the game,

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,58 @@ TEST_F(AudioManagerTest, TheSwitchesStartOnAndTheMusicLoops) {
     EXPECT_TRUE(audio.backgroundMusic.isPlaying());
     EXPECT_EQ(platform.audio().lastClip(), "background_music");
 }
+
+struct SavedSettingsCase {
+    const char* name;
+    std::vector<std::pair<const char*, int>> ints;
+    std::vector<std::pair<const char*, float>> floats;
+    bool vibration, alarm;
+    float music, upgrade, sword; // the music's volume and those of two sources of the sound list
+};
+
+void PrintTo(const SavedSettingsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AudioManagerSavedTest : public AudioManagerTest,
+                              public testing::WithParamInterface<SavedSettingsCase> {};
+
+// What the player chose in an earlier session holds at the next start; what was never chosen
+// starts as authored (in the shipped setup music 0.5, the upgrade sound 1, the sword 0.8).
+TEST_P(AudioManagerSavedTest, TheFirstFrameRestoresTheSavedSettings) {
+    for (const auto& [key, value] : GetParam().ints)
+        platform.prefs().setInt(key, value);
+    for (const auto& [key, value] : GetParam().floats)
+        platform.prefs().setFloat(key, value);
+    AudioManager& audio = make("audio");
+    audio.Configure(shipped());
+    scene.step();
+    EXPECT_EQ(audio.isVibration, GetParam().vibration);
+    EXPECT_EQ(audio.isAlarm, GetParam().alarm);
+    EXPECT_FLOAT_EQ(audio.backgroundMusic.volume(), GetParam().music);
+    EXPECT_FLOAT_EQ(audio.upgradeSfx.volume(), GetParam().upgrade);
+    EXPECT_FLOAT_EQ(audio.swordAtkSfx.volume(), GetParam().sword);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, AudioManagerSavedTest,
+    testing::Values(
+        SavedSettingsCase{"NothingChosen", {}, {}, true, true, 0.5f, 1, 0.8f},
+        SavedSettingsCase{"VibrationOff", {{"Vibration", 0}}, {}, false, true, 0.5f, 1, 0.8f},
+        SavedSettingsCase{"AlarmOff", {{"Alarm", 0}}, {}, true, false, 0.5f, 1, 0.8f},
+        SavedSettingsCase{"BothOnAgain", {{"Vibration", 1}, {"Alarm", 1}}, {}, true, true, 0.5f, 1, 0.8f},
+        SavedSettingsCase{
+            "Volumes", {}, {{"MusicVolume", 0.2f}, {"SoundVolume", 0.4f}}, true, true, 0.2f, 0.4f, 0.4f},
+        SavedSettingsCase{"Silence", {}, {{"MusicVolume", 0}, {"SoundVolume", 0}}, true, true, 0, 0, 0},
+        SavedSettingsCase{"EditedOutOfRange",
+                          {{"Vibration", 7}},
+                          {{"MusicVolume", 3}, {"SoundVolume", -1}},
+                          true,
+                          true,
+                          1,
+                          0,
+                          0}),
+    CaseName());
 
 TEST_F(AudioManagerTest, TheSoundVolumeSetsTheSoundListAndTheMusicVolumeTheMusic) {
     AudioManager& audio = make("audio");

@@ -1,5 +1,7 @@
 #include "views/SettingView.h"
 
+#include "game/SupportedLanguage.h"
+#include "platform/services/Preferences.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "support/CaseName.h"
@@ -135,6 +137,43 @@ TEST_F(SettingViewTest, TheSlidersSetTheMusicAndSoundVolumes) {
     ASSERT_FALSE(audio.soundList.empty());
     for (AudioManager::Source source : audio.soundList)
         EXPECT_FLOAT_EQ((audio.*source).volume(), 0.5f);
+}
+
+// Each choice is stored as it is made, so a crash right after keeps it too.
+TEST_F(SettingViewTest, EveryChoiceIsStoredAsItIsMade) {
+    openDuringARun();
+    lt::Preferences& prefs = platform.prefs();
+    for (const char* key : {"Vibration", "Alarm", "MusicVolume", "SoundVolume", "Language"})
+        EXPECT_FALSE(prefs.hasKey(key)) << key << " is stored only once chosen";
+    ASSERT_TRUE(tap("SettingView.ToggleVir"));
+    EXPECT_EQ(prefs.getInt("Vibration"), 0);
+    ASSERT_TRUE(tap("SettingView.ToggleVir"));
+    EXPECT_EQ(prefs.getInt("Vibration"), 1);
+    ASSERT_TRUE(tap("SettingView.ToggleAlarm"));
+    EXPECT_EQ(prefs.getInt("Alarm"), 0);
+    settings.musicSlider->setValue(0.25f);
+    settings.soundSlider->setValue(0.75f);
+    EXPECT_FLOAT_EQ(prefs.getFloat("MusicVolume"), 0.25f);
+    EXPECT_FLOAT_EQ(prefs.getFloat("SoundVolume"), 0.75f);
+    ASSERT_TRUE(tap("SettingView.SwitchLang"));
+    EXPECT_EQ(table().language(), "French");
+    EXPECT_EQ(prefs.getInt("Language"), static_cast<int>(SupportedLanguage::French));
+}
+
+// The popup opens on the player's earlier choices, not on the authored positions.
+TEST_F(SettingViewTest, TheSlidersAndSwitchesShowTheSavedChoices) {
+    platform.prefs().setFloat("MusicVolume", 0.1f);
+    platform.prefs().setFloat("SoundVolume", 0.3f);
+    platform.prefs().setInt("Vibration", 0);
+    platform.prefs().setInt("Alarm", 0);
+    openDuringARun();
+    EXPECT_FLOAT_EQ(settings.musicSlider->value(), 0.1f);
+    EXPECT_FLOAT_EQ(settings.soundSlider->value(), 0.3f);
+    EXPECT_FLOAT_EQ(audio.backgroundMusic.volume(), 0.1f);
+    EXPECT_FALSE(settings.virOn->activeSelf());
+    EXPECT_TRUE(settings.virOff->activeSelf());
+    EXPECT_FALSE(settings.alarmOn->activeSelf());
+    EXPECT_TRUE(settings.alarmOff->activeSelf());
 }
 
 TEST_F(SettingViewTest, RatingOpensTheGamesStorePage) {
