@@ -127,3 +127,7 @@ lt::Routine EnemyGenerator::ShowGameOver() {
     Battle::get().sounds->Play(BattleSounds::SFX::GAME_OVER);
     Battle::get().screens->ShowResultView();
 }
+
+const EnemyInWorld* EnemyGenerator::WorldRecord(int world) const {
+    return world >= 0 && world < WorldCount() ? &levelData[static_cast<size_t>(world)] : nullptr;
+}

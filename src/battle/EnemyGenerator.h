@@ -32,6 +32,7 @@ public:
     void StopSpawning() override;
     int CurrentWave() const override { return currentWave; }
     int WorldCount() const override { return static_cast<int>(levelData.size()); }
+    const EnemyInWorld* WorldRecord(int world) const override;
 
     void UpdateWave();
     void GetEnemyGenPos();

@@ -53,9 +53,11 @@ public:
     void LoadTurretConfig();
     // Hit points come in whole points: the health upgrade's value, rounded half to even.
     static float HPMaxFor(float hpValue);
-    void UpdateAttack();
-    void UpdateHP();
-    void UpdateShieldHP();
+    void UpdateAttack() override;
+    void UpdateHP() override;
+    void UpdateShieldHP() override;
+    float Attack() const override { return attack; }
+    float MaxHP() const override { return HPMax; }
     void UpdateAttackRange();
     void UpdateRegenHP();
     void UpdateRegenShield();

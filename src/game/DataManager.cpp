@@ -1,8 +1,7 @@
 #include "game/DataManager.h"
 
-#include "game/ConfigManager.h"
-#include "game/GameManager.h"
 #include "game/SavedProgress.h"
+#include "game/TurretConfig.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Preferences.h"
 
@@ -12,8 +11,7 @@ constexpr UpgradeItemModel::TYPE categories[] = {UpgradeItemModel::TYPE::ATK, Up
                                                  UpgradeItemModel::TYPE::SATELLITE};
 }
 
-void DataManager::LoadTurretLevel() {
-    const TurretConfig& config = GameManager::instance->configManager->turretConfig;
+void DataManager::LoadTurretLevel(const TurretConfig& config) {
     LoadCategory(UpgradeItemModel::TYPE::ATK, config.ATK);
     LoadCategory(UpgradeItemModel::TYPE::HP, config.HP);
     LoadCategory(UpgradeItemModel::TYPE::COIN, config.COIN);

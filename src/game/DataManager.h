@@ -5,6 +5,7 @@
 
 #include <vector>
 
+struct TurretConfig;
 struct UpgradeItemData;
 
 // The upgrade catalogue: one model per configured item, by category; element i of a list is
@@ -17,8 +18,8 @@ public:
     std::vector<UpgradeItemModel> turretSatelliteUpgradeData;
 
     // Builds the four lists from the configuration and the saved permanent levels.
-    void LoadTurretLevel();
-    void InitData() { LoadTurretLevel(); }
+    void LoadTurretLevel(const TurretConfig& config);
+    void InitData(const TurretConfig& config) { LoadTurretLevel(config); }
     // Ends the run's upgrades: every in-run level back to 0.
     void Refresh();
 

@@ -83,7 +83,7 @@ void GameManager::onStart() {
     GetFirstData();
     LoadData();
     CheckSystemLang();
-    dataManager->LoadTurretLevel();
+    dataManager->LoadTurretLevel(configManager->turretConfig);
     turretController->InitTurret();
     uiManager->InitView();
     uiManager->InitHomeView();

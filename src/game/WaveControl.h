@@ -1,5 +1,7 @@
 #pragma once
 
+struct EnemyInWorld;
+
 // What the game controller asks of the wave generator; the battle's generator implements it.
 class WaveControl {
 public:
@@ -12,4 +14,6 @@ public:
     virtual int CurrentWave() const = 0;
     // Number of worlds the generator can play (the length of its world list).
     virtual int WorldCount() const = 0;
+    // The record of a world by its index; none outside the list.
+    virtual const EnemyInWorld* WorldRecord(int world) const = 0;
 };

@@ -1,8 +1,8 @@
 #include "views/MainBoard.h"
 
-#include "battle/TurretController.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
+#include "game/TurretControl.h"
 #include "game/UpgradeItemIndex.h"
 #include "platform/core/Entity.h"
 #include "platform/services/AsciiCase.h"
@@ -97,9 +97,9 @@ void MainBoard::SetLangUpgradeText() {
 
 void MainBoard::UpdateTextInBar() {
     GameManager& game = *GameManager::instance;
-    if (const auto* turret = dynamic_cast<const TurretController*>(game.turretController)) {
-        attackValueTxt->text = FormatNumber(turret->attack);
-        hpValueTxt->text = FormatNumber(turret->HPMax);
+    if (const TurretControl* turret = game.turretController) {
+        attackValueTxt->text = FormatNumber(turret->Attack());
+        hpValueTxt->text = FormatNumber(turret->MaxHP());
     }
     const std::vector<UpgradeItemModel>& attack = game.dataManager->turretAttackUpgradeData;
     // The attack speed shown is the item itself, shots per second.

@@ -1,6 +1,6 @@
 #include "views/ResultView.h"
 
-#include "battle/EnemyGenerator.h"
+#include "game/EnemyInWorld.h"
 #include "game/GameManager.h"
 #include "game/SavedProgress.h"
 #include "game/WaveControl.h"
@@ -11,18 +11,6 @@
 #include "views/TextFormat.h"
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
-
-namespace {
-
-// The record of the world being played; none when the generator holds no such world.
-const EnemyInWorld* CurrentWorld(const GameManager& game) {
-    const auto* generator = dynamic_cast<const EnemyGenerator*>(game.enemyGenerator);
-    if (!generator || game.currentWorld < 0) return nullptr;
-    const auto world = static_cast<size_t>(game.currentWorld);
-    return world < generator->levelData.size() ? &generator->levelData[world] : nullptr;
-}
-
-} // namespace
 
 void ResultView::ShowView() {
     BaseView::ShowView();
@@ -50,7 +38,7 @@ void ResultView::InitView() {
 
 void ResultView::ShowWaveAndWorld(int32_t wave) {
     const GameManager& game = *GameManager::instance;
-    const EnemyInWorld* world = CurrentWorld(game);
+    const EnemyInWorld* world = game.enemyGenerator->WorldRecord(game.currentWorld);
     const auto waves = static_cast<int32_t>(world ? world->listEnemyWave.size() : 0);
     waveProgressTxt->text = FormatNumber(wave) + "/" + FormatNumber(waves);
     // A world without waves shows an empty bar rather than a division by zero.

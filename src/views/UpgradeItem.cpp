@@ -1,6 +1,5 @@
 #include "views/UpgradeItem.h"
 
-#include "battle/TurretController.h"
 #include "game/Common.h"
 #include "game/DataManager.h"
 #include "game/FireballControl.h"
@@ -8,6 +7,7 @@
 #include "game/GameScreens.h"
 #include "game/SafeInt.h"
 #include "game/SavedProgress.h"
+#include "game/TurretControl.h"
 #include "game/UpgradeItemIndex.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -50,10 +50,6 @@ std::optional<std::string> PathBelow(const lt::Entity& source, const lt::Entity&
         path = path.empty() ? at->name : at->name + "/" + path;
     }
     return std::nullopt;
-}
-
-TurretController* Turret(GameManager& game) {
-    return dynamic_cast<TurretController*>(game.turretController);
 }
 
 } // namespace
@@ -145,7 +141,7 @@ void UpgradeItem::ApplyCoinPurchase(UpgradeItemModel& m) {
     m.UpInGameLevel();
     InitView(m);
     GameManager& game = *GameManager::instance;
-    TurretController* turret = Turret(game);
+    TurretControl* turret = game.turretController;
     switch (m.type) {
     case UpgradeItemModel::TYPE::ATK:
         if (turret) turret->UpdateAttack();
@@ -178,7 +174,7 @@ void UpgradeItem::UpgradeByGold() {
             m->UpBaseLevel();
             InitView(*m);
             // The other categories reach the turret when it is next initialised.
-            TurretController* turret = Turret(game);
+            TurretControl* turret = game.turretController;
             if (m->type == UpgradeItemModel::TYPE::ATK && turret) turret->UpdateAttack();
         }
         if (owner) owner->UpdateTextInBar();

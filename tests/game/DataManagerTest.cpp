@@ -110,7 +110,7 @@ TEST_F(DataManagerTest, InitDataRebuildsTheListsFromTheStore) {
     start();
     item(TYPE::COIN, 0).UpBaseLevel();
     item(TYPE::COIN, 0).UpInGameLevel();
-    data.InitData();
+    data.InitData(config.turretConfig);
     EXPECT_EQ(item(TYPE::COIN, 0).baseLevel, 1);
     EXPECT_EQ(item(TYPE::COIN, 0).inGameLevel, 0);
     EXPECT_EQ(data.ItemsOf(TYPE::COIN).size(), config.turretConfig.COIN.size());

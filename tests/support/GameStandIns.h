@@ -14,11 +14,17 @@
 class RecordingTurret : public TurretControl {
 public:
     explicit RecordingTurret(std::vector<std::string>& journal) : journal_(journal) {}
-    float clearRadius = 2; // a revive clears the enemies within this distance of the origin
+    float clearRadius = 2;       // a revive clears the enemies within this distance of the origin
+    float attack = 0, hpMax = 0; // the stats the board shows
 
     void InitTurret() override { journal_.push_back("InitTurret"); }
     // Destroys the controller's listed enemies near the turret, which stands at the origin.
     void RemoveAllEnemiesInRange() override;
+    void UpdateAttack() override { journal_.push_back("UpdateAttack"); }
+    void UpdateHP() override { journal_.push_back("UpdateHP"); }
+    void UpdateShieldHP() override { journal_.push_back("UpdateShieldHP"); }
+    float Attack() const override { return attack; }
+    float MaxHP() const override { return hpMax; }
 
 private:
     std::vector<std::string>& journal_;
@@ -36,6 +42,9 @@ public:
     void StopSpawning() override;
     int CurrentWave() const override { return wave; }
     int WorldCount() const override { return static_cast<int>(worlds_.size()); }
+    const EnemyInWorld* WorldRecord(int world) const override {
+        return world >= 0 && world < WorldCount() ? &worlds_[static_cast<size_t>(world)] : nullptr;
+    }
 
 private:
     std::vector<std::string>& journal_;
