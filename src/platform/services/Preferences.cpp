@@ -193,6 +193,28 @@ std::vector<Preferences::Entry> Preferences::entries() const {
     return found;
 }
 
+bool Preferences::replaceAll(const std::vector<Entry>& replacement) {
+    const auto storable = [](const Entry& entry) {
+        if (entry.isFloat) return std::isfinite(entry.value) && std::fabs(entry.value) <= FLT_MAX;
+        return entry.value >= INT_MIN && entry.value <= INT_MAX && entry.value == std::trunc(entry.value);
+    };
+    for (const Entry& entry : replacement)
+        if (!storable(entry)) {
+            reportFailure("replace every key with", entry.key, SQLITE_MISMATCH);
+            return false;
+        }
+    transaction([&] {
+        for (const Entry& old : entries())
+            deleteKey(old.key);
+        for (const Entry& entry : replacement)
+            if (entry.isFloat)
+                setFloat(entry.key, static_cast<float>(entry.value));
+            else
+                setInt(entry.key, static_cast<int>(entry.value));
+    });
+    return !hasUnsavedWrites();
+}
+
 void Preferences::prepareStatements() {
     selectInt_ = SqliteStatement(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 'int'");
     selectFloat_ = SqliteStatement(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 'float'");

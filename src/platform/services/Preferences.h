@@ -53,6 +53,11 @@ public:
         double value = 0;
     };
     std::vector<Entry> entries() const;
+    // Puts exactly these values in place of every stored one, in one transaction. Values the
+    // store cannot hold as the game writes them (an int beyond 32 bits, a float that is NaN or
+    // beyond a float) refuse the whole replacement and change nothing. False also when the commit
+    // failed: the values are then kept and tried again like every write that failed.
+    bool replaceAll(const std::vector<Entry>& replacement);
 
     bool inMemory() const { return inMemory_; }
     const std::filesystem::path& file() const { return file_; }

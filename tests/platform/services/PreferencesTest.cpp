@@ -403,3 +403,44 @@ TEST(PreferencesTest, EntriesListEveryStoredValueByKey) {
     EXPECT_FALSE(entries[1].isFloat);
     EXPECT_EQ(entries[1].value, 2);
 }
+
+// An import puts a whole save in place: afterwards the store holds exactly the new values.
+TEST(PreferencesTest, ReplaceAllLeavesExactlyTheNewValues) {
+    lt::Preferences prefs;
+    prefs.setInt("Gold", 10);
+    prefs.setInt("OnlyInTheOldSave", 1);
+    const std::vector<lt::Preferences::Entry> replacement = {
+        {"ClaimTimer", true, 12.5}, {"Gold", false, 2147483647}, {"Gem", false, -3}};
+    ASSERT_TRUE(prefs.replaceAll(replacement));
+    const auto entries = prefs.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_FALSE(prefs.hasKey("OnlyInTheOldSave"));
+    EXPECT_EQ(prefs.getInt("Gold"), 2147483647);
+    EXPECT_EQ(prefs.getInt("Gem"), -3);
+    EXPECT_EQ(prefs.getFloat("ClaimTimer"), 12.5f);
+}
+
+// A value the store cannot hold as the game writes it refuses the whole replacement up front.
+TEST(PreferencesTest, AReplacementWithAnImpossibleValueChangesNothing) {
+    const struct {
+        const char* name;
+        lt::Preferences::Entry bad;
+    } cases[] = {
+        {"NaN", {"ZzzBroken", true, std::nan("")}},
+        {"Infinite", {"ZzzBroken", true, INFINITY}},
+        {"BeyondAFloat", {"ZzzBroken", true, 1e300}},
+        {"IntBeyond32Bits", {"ZzzBroken", false, 4294967296.0}},
+        {"IntWithAFraction", {"ZzzBroken", false, 2.5}},
+    };
+    for (const auto& c : cases) {
+        lt::LogCapture log;
+        lt::Preferences prefs;
+        prefs.setInt("Gold", 10);
+        prefs.setFloat("ClaimTimer", 3.0f);
+        EXPECT_FALSE(prefs.replaceAll({{"Aaa", false, 1}, {"Gold", false, 99}, c.bad})) << c.name;
+        EXPECT_EQ(prefs.entries().size(), 2u) << c.name;
+        EXPECT_EQ(prefs.getInt("Gold"), 10) << c.name;
+        EXPECT_EQ(prefs.getFloat("ClaimTimer"), 3.0f) << c.name;
+        EXPECT_EQ(log.count({"[error]", "replace", "ZzzBroken"}), 1) << c.name;
+    }
+}
