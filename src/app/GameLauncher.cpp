@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/LaunchPlatform.h"
 #include "app/OffscreenCamera.h"
+#include "app/RunningGame.h"
 #include "app/SessionRecording.h"
 #include "app/WindowedGame.h"
 #include "game/ContentError.h"
@@ -40,17 +41,18 @@ int runHeadless(const LaunchOptions& options, const GameContent& content, lt::He
         return noDisplay;
     }
     auto recording = SessionRecording::Start(options, platform, platform.app(), content);
-    GameSession session(content, platform.services(), {options.debugKeys});
+    RunningGame game(content, platform.services(), {options.debugKeys});
     for (int64_t frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
         platform.input().beginFrame();
-        session.scene().step();
+        game.session().scene().step();
         if (camera && wantsScreenshot(options, frame, frame == options.frames) &&
-            !camera->capture(session.scene(), screenshotFile(options, frame), error))
+            !camera->capture(game.session().scene(), screenshotFile(options, frame), error))
             lt::Log::error("screenshot failed: " + error);
+        game.RestartIfAsked();
         if (platform.app().quitRequested()) break;
     }
-    session.scene().sendQuit();
-    if (recording) recording->Finish(session, true);
+    game.session().scene().sendQuit();
+    if (recording) recording->Finish(game.session(), true);
     return 0;
 }
 
@@ -66,7 +68,9 @@ int runWindowed(const LaunchOptions& options, const GameContent& content, lt::He
     game->StartSession(content, options);
     lt::SdlApp::RunOptions run;
     run.listener = recording ? &recording->recorder() : nullptr;
-    game->app().run(game->session().scene(), run);
+    do
+        game->app().run(game->session().scene(), run);
+    while (game->RestartIfAsked());
     if (recording) recording->Finish(game->session(), true);
     return 0;
 }

@@ -23,20 +23,32 @@ constexpr int64_t strokeFrames = 12;
 ScriptSession::ScriptSession(const LaunchOptions& options, const GameContent& content)
     : ScriptSession(MakeLaunchPlatform(options), options, content) {
     recording_ = SessionRecording::Start(options, *platform_, platform_->app(), content);
-    if (recording_) events_.setListener(&recording_->recorder());
+    if (recording_) events_->setListener(&recording_->recorder());
 }
 
 ScriptSession::ScriptSession(std::unique_ptr<lt::HeadlessPlatform> platform, const LaunchOptions& options,
                              const GameContent& content)
     : options_(options), platform_(std::move(platform)),
-      session_(content, platform_->services(), {options.debugKeys}), router_(session_.scene()),
-      events_(session_.scene(), router_) {}
+      game_(content, platform_->services(), {options.debugKeys}) {
+    Attach();
+}
+
+void ScriptSession::Attach() {
+    router_.emplace(game().scene());
+    events_.emplace(game().scene(), *router_);
+    if (recording_) events_->setListener(&recording_->recorder());
+}
+
+void ScriptSession::FollowRestart() {
+    if (game_.RestartIfAsked()) Attach();
+}
 
 void ScriptSession::Step() {
     platform_->input().beginFrame();
-    if (keyToRelease_) events_.deliver({.type = TYPE::KEY_UP, .key = *keyToRelease_});
+    if (keyToRelease_) events_->deliver({.type = TYPE::KEY_UP, .key = *keyToRelease_});
     keyToRelease_.reset();
-    session_.scene().step();
+    game().scene().step();
+    FollowRestart();
 }
 
 // As on a phone, no frame runs once the game has asked to quit.
@@ -46,12 +58,13 @@ void ScriptSession::RunFrames(int64_t frames) {
 }
 
 std::optional<bool> ScriptSession::Tap(const std::string& operation) {
-    lt::UiButton* button = session_.ui().findControl(operation);
+    lt::UiButton* button = game().ui().findControl(operation);
     if (!button) return std::nullopt;
-    const std::optional<lt::Vec2> at = router_.tapPoint(button->entity());
+    const std::optional<lt::Vec2> at = router_->tapPoint(button->entity());
     if (!at) return false;
-    events_.deliver({.type = TYPE::POINTER_DOWN, .at = *at});
-    events_.deliver({.type = TYPE::POINTER_UP, .at = *at});
+    events_->deliver({.type = TYPE::POINTER_DOWN, .at = *at});
+    events_->deliver({.type = TYPE::POINTER_UP, .at = *at});
+    FollowRestart();
     return true;
 }
 
@@ -60,34 +73,35 @@ bool ScriptSession::PressKey(const std::string& key) {
     const std::optional<lt::Key> pressed = lt::keyNamed(key);
     if (!pressed) return false;
     platform_->input().beginFrame();
-    if (keyToRelease_) events_.deliver({.type = TYPE::KEY_UP, .key = *keyToRelease_});
-    events_.deliver({.type = TYPE::KEY_DOWN, .key = *pressed});
-    session_.scene().step();
+    if (keyToRelease_) events_->deliver({.type = TYPE::KEY_UP, .key = *keyToRelease_});
+    events_->deliver({.type = TYPE::KEY_DOWN, .key = *pressed});
+    game().scene().step();
     keyToRelease_ = pressed;
+    FollowRestart();
     return true;
 }
 
 void ScriptSession::SetAds(const std::string& fill, const std::string& show) {
-    session_.ads().SetBehaviour(fill, show);
-    if (recording_) recording_->recorder().AdsChanged(session_.scene().time().frameCount, {fill, show});
+    game().ads().SetBehaviour(fill, show);
+    if (recording_) recording_->recorder().AdsChanged(game().scene().time().frameCount, {fill, show});
 }
 
 void ScriptSession::SendPause(bool paused) {
-    events_.deliver({.type = TYPE::PAUSE, .on = paused});
+    events_->deliver({.type = TYPE::PAUSE, .on = paused});
 }
 
 void ScriptSession::SendFocus(bool focused) {
-    events_.deliver({.type = TYPE::FOCUS, .on = focused});
+    events_->deliver({.type = TYPE::FOCUS, .on = focused});
 }
 
 void ScriptSession::SendQuit() {
-    events_.deliver({.type = TYPE::QUIT});
-    session_.scene().sendQuit();
+    events_->deliver({.type = TYPE::QUIT});
+    game().scene().sendQuit();
     quitRan_ = true;
 }
 
 void ScriptSession::Finish() {
-    if (recording_) recording_->Finish(session_, quitRan_);
+    if (recording_) recording_->Finish(game(), quitRan_);
 }
 
 bool ScriptSession::QuitRequested() const {
@@ -135,7 +149,7 @@ std::optional<float> ScriptSession::Scroll(const std::string& list, float by) {
 }
 
 nlohmann::json ScriptSession::Dump() {
-    return DumpGameState(session_);
+    return DumpGameState(game());
 }
 
 bool ScriptSession::Screenshot(const std::string& file) {
@@ -144,7 +158,7 @@ bool ScriptSession::Screenshot(const std::string& file) {
         lt::Log::error("screenshots need SDL's offscreen driver: " + error);
         return false;
     }
-    if (camera_->capture(session_.scene(), file, error)) return true;
+    if (camera_->capture(game().scene(), file, error)) return true;
     lt::Log::error("screenshot failed: " + error);
     return false;
 }

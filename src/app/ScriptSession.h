@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/LaunchOptions.h"
 #include "app/OffscreenCamera.h"
+#include "app/RunningGame.h"
 #include "app/ScriptTarget.h"
 #include "app/SessionRecording.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -42,19 +43,23 @@ public:
     void Finish();
 
     lt::HeadlessPlatform& platform() { return *platform_; }
-    GameSession& game() { return session_; }
-    lt::PlatformEvents& events() { return events_; }
+    GameSession& game() { return game_.session(); }
+    lt::PlatformEvents& events() { return *events_; }
     bool quitRan() const { return quitRan_; }
 
 private:
     void Step();
+    // The pointer and the events reach the game that runs now.
+    void Attach();
+    // After each frame and tap: an import restarts the game, and what follows goes to the new one.
+    void FollowRestart();
 
     LaunchOptions options_;
     std::unique_ptr<lt::HeadlessPlatform> platform_;
     std::unique_ptr<SessionRecording> recording_;
-    GameSession session_;
-    lt::UiPointerRouter router_;
-    lt::PlatformEvents events_;
+    RunningGame game_;
+    std::optional<lt::UiPointerRouter> router_;
+    std::optional<lt::PlatformEvents> events_;
     std::optional<lt::Key> keyToRelease_; // a pressed key goes up as the next frame begins
     std::unique_ptr<OffscreenCamera> camera_;
     bool quitRan_ = false;

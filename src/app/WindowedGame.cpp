@@ -20,5 +20,5 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, c
 }
 
 void WindowedGame::StartSession(const GameContent& content, const LaunchOptions& options) {
-    session_ = std::make_unique<GameSession>(content, services_, GameSession::Options{options.debugKeys});
+    game_ = std::make_unique<RunningGame>(content, services_, GameSession::Options{options.debugKeys});
 }

@@ -3,6 +3,7 @@
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "app/LaunchOptions.h"
+#include "app/RunningGame.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAppInfo.h"
@@ -20,10 +21,12 @@ public:
                                               lt::HeadlessPlatform& platform, std::string& error);
     // Builds the game on the window's services.
     void StartSession(const GameContent& content, const LaunchOptions& options);
+    // After the loop ended: true when the game asked to restart and the new one now runs.
+    bool RestartIfAsked() { return game_->RestartIfAsked(); }
 
     lt::SdlApp& app() { return *app_; }
     const lt::SdlAppInfo& appInfo() const { return *appInfo_; }
-    GameSession& session() { return *session_; }
+    GameSession& session() { return game_->session(); }
 
 private:
     WindowedGame() = default;
@@ -31,5 +34,5 @@ private:
     std::unique_ptr<lt::SdlApp> app_;
     std::unique_ptr<lt::SdlAppInfo> appInfo_;
     lt::Services services_;
-    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<RunningGame> game_;
 };

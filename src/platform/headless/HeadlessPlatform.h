@@ -5,6 +5,8 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHaptics.h"
 #include "platform/headless/HeadlessReviewPrompt.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/FileSaveExchange.h"
 #include "platform/services/Input.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Preferences.h"
@@ -22,7 +24,8 @@ namespace lt {
 class HeadlessPlatform {
 public:
     struct Options {
-        std::optional<std::filesystem::path> dataFolder; // none keeps the preferences in memory
+        // none keeps the preferences, and an exported save, in memory
+        std::optional<std::filesystem::path> dataFolder;
         std::uint64_t seed = 1;
         SystemLanguage systemLanguage = SystemLanguage::English;
         // The installed assets; when set, its "Localization.csv" is loaded.
@@ -46,10 +49,12 @@ public:
     HeadlessReviewPrompt& review() { return review_; }
     HeadlessAppInfo& app() { return app_; }
     Random& random() { return random_; }
+    FileSaveExchange& saves() { return saves_; }
     const Options& options() const { return options_; }
 
 private:
-    static std::filesystem::path prefsFileFor(const Options& options);
+    HeadlessPlatform(const Options& options, const std::optional<DataFolder>& folder);
+    static std::optional<DataFolder> folderFor(const Options& options);
 
     Options options_;
     Preferences prefs_;
@@ -60,6 +65,7 @@ private:
     HeadlessReviewPrompt review_;
     HeadlessAppInfo app_;
     Random random_;
+    FileSaveExchange saves_;
 };
 
 } // namespace lt

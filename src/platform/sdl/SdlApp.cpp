@@ -68,8 +68,10 @@ void SdlApp::begin(Scene& scene, const RunOptions& options) {
     loop_ = std::make_unique<Loop>(scene, *window_, *audio_, options);
 }
 
+// A restart ends the game without its quit hooks: it must not save over what comes next.
 void SdlApp::end() {
-    loop_->scene.sendQuit();
+    const AppInfo* app = loop_->scene.services().app;
+    if (!app || !app->restartRequested()) loop_->scene.sendQuit();
     loop_.reset();
 }
 
@@ -132,7 +134,8 @@ bool SdlApp::advance(Scene& scene, SdlEvents& events, int frames,
 
 bool SdlApp::quitAsked(const Scene& scene, SdlEvents& events) {
     const AppInfo* app = scene.services().app;
-    return events.quitRequested() || events.platformEvents().quitRequested() || (app && app->quitRequested());
+    return events.quitRequested() || events.platformEvents().quitRequested() ||
+           (app && (app->quitRequested() || app->restartRequested()));
 }
 
 void SdlApp::renderFrame(const Scene& scene) {

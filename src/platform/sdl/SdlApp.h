@@ -57,6 +57,7 @@ public:
 
     // Runs until the window is closed, the system ends the application, the game asks to
     // quit (AppInfo::quit) or the feed is over; the scene's quit hooks have run when it returns.
+    // A restart the game asked for (AppInfo::restartAfter) returns too, without the quit hooks.
     void run(Scene& scene, const RunOptions& options);
     void run(Scene& scene);
     // The loop in pieces, for a browser, which calls a page once a display frame and lets no

@@ -4,13 +4,14 @@
 #include "platform/render/Camera.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/SaveExchange.h"
 
 namespace lt {
 
 using TYPE = PlatformEvents::Event::TYPE;
 
 SdlEvents::SdlEvents(Scene& scene, UiPointerRouter& pointer, SdlWindow* window, SdlAudio* audio)
-    : events_(scene, pointer), window_(window), audio_(audio) {}
+    : events_(scene, pointer), window_(window), audio_(audio), saves_(scene.services().saves) {}
 
 void SdlEvents::deliver(const PlatformEvents::Event& event) {
     if (!replaying_) events_.deliver(event);
@@ -53,9 +54,19 @@ void SdlEvents::handle(const SDL_Event& event) {
     case SDL_KEYUP:
         key(event.key);
         break;
+    case SDL_DROPFILE:
+        dropFile(event.drop.file);
+        break;
     default:
         break;
     }
+}
+
+// A file dropped on the window is a save offered for import; SDL hands the name over to us.
+void SdlEvents::dropFile(char* file) {
+    if (!file) return;
+    if (saves_ && !replaying_) saves_->handFile(std::filesystem::path(file));
+    SDL_free(file);
 }
 
 void SdlEvents::mouseButton(const SDL_MouseButtonEvent& event) {

@@ -11,6 +11,7 @@
 namespace lt {
 
 class Scene;
+class SaveExchange;
 class SdlAudio;
 class SdlWindow;
 class UiPointerRouter;
@@ -23,7 +24,8 @@ class UiPointerRouter;
 // canvas). SDL also reports a touch as the mouse and a click as a touch: those copies are
 // dropped, so a tap counts once; fingers beyond the first are ignored until it lifts. The mouse
 // wheel scrolls the list under the mouse. Everything the game hears passes through one
-// PlatformEvents, whose listener may record it.
+// PlatformEvents, whose listener may record it. A file dropped on the window is handed to the
+// save exchange as a save to import.
 class SdlEvents {
 public:
     // The window and the sound may be absent: F11 and the sound's pause then do nothing.
@@ -50,11 +52,13 @@ private:
     void mouseButton(const SDL_MouseButtonEvent& event);
     void finger(const SDL_TouchFingerEvent& event);
     void wheel(const SDL_MouseWheelEvent& event);
+    void dropFile(char* file);
     void deliver(const PlatformEvents::Event& event);
 
     PlatformEvents events_;
     SdlWindow* window_;
     SdlAudio* audio_;
+    SaveExchange* saves_;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool replaying_ = false;

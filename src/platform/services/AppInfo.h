@@ -4,7 +4,9 @@
 #include "platform/services/SystemLanguage.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace lt {
 
@@ -28,8 +30,17 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // Ends this game at the end of the frame without its quit hooks, so nothing of it is saved
+    // any more; the main loop then runs `between` and starts the game afresh from the save, as a
+    // launch does. An imported save is put in place this way.
+    void restartAfter(std::function<void()> between) { restart_ = std::move(between); }
+    bool restartRequested() const { return static_cast<bool>(restart_); }
+    // The main loop's side: the work to run between the two games, taken once.
+    std::function<void()> takeRestart() { return std::exchange(restart_, nullptr); }
+
 private:
     bool quitRequested_ = false;
+    std::function<void()> restart_;
 };
 
 } // namespace lt

@@ -10,6 +10,7 @@ class Haptics;
 class ReviewPrompt;
 class AppInfo;
 class Random;
+class SaveExchange;
 
 // What the game asks of the platform beyond the scene. Every pointer is set: the
 // headless backend fills it with silent stand-ins, so game code never tests for one.
@@ -22,6 +23,7 @@ struct Services {
     ReviewPrompt* review = nullptr;
     AppInfo* app = nullptr;
     Random* random = nullptr;
+    SaveExchange* saves = nullptr;
 };
 
 } // namespace lt

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lt {
+
+// How an exported save leaves the game and how a save to import comes back, each platform in its
+// own way (a file in the data folder or dropped on the window; on the web a download, a picked
+// file or pasted text). A save handed in waits here until the game takes it on its next frame, so
+// a platform that answers later (a file picker) works the same as one that answers at once.
+class SaveExchange {
+public:
+    // A save file is a few kilobytes; anything far larger is not one and is not read whole.
+    static constexpr std::size_t maxSaveBytes = 1u << 20;
+
+    // What was handed in: the text, or nothing found where the platform looked.
+    struct Handed {
+        bool found = false;
+        std::string text;
+    };
+
+    virtual ~SaveExchange() = default;
+
+    // Hands the exported save to the player; false when it could not be written.
+    virtual bool offer(std::string_view text) = 0;
+    // Asks the player for a save to import; it arrives through takeHanded, now or later.
+    virtual void request() = 0;
+
+    // The save handed in since the last call, taken once.
+    std::optional<Handed> takeHanded();
+
+    // Platform side: a save arrived (picked, pasted or dropped), or nothing was found.
+    void hand(std::string text);
+    void handNothing();
+    // Reads a file the player gave (at most maxSaveBytes); an unreadable file hands nothing.
+    void handFile(const std::filesystem::path& file);
+
+    // A restart that was to put an imported save in place could not write it: the next game
+    // tells the player. Taken once.
+    void noteImportNotWritten() { importNotWritten_ = true; }
+    bool takeImportNotWritten();
+
+private:
+    std::optional<Handed> handed_;
+    bool importNotWritten_ = false;
+};
+
+} // namespace lt
