@@ -88,6 +88,24 @@ TEST_F(SdlAppTest, RunsUntilTheGameAsksToQuitAndRunsTheQuitHooks) {
     EXPECT_TRUE(quitter.quitHeard);
 }
 
+// A restart ends the run like a quit, but the game it ends must not save over what comes next.
+TEST_F(SdlAppTest, ARestartEndsTheRunWithoutTheQuitHooks) {
+    class Restarter : public BehaviourOf<Restarter> {
+    public:
+        int frames = 0;
+        bool quitHeard = false;
+        void onUpdate() override {
+            if (++frames == 2) scene().services().app->restartAfter([] {});
+        }
+        void onApplicationQuit() override { quitHeard = true; }
+    };
+    Restarter& restarter = scene->createEntity("restarter").addComponent<Restarter>();
+    app->run(*scene);
+    EXPECT_EQ(restarter.frames, 2);
+    EXPECT_FALSE(restarter.quitHeard);
+    EXPECT_TRUE(info.takeRestart()) << "the work between the games is left for the launcher";
+}
+
 TEST_F(SdlAppTest, ClosingTheWindowEndsTheRun) {
     Quitter& quitter = scene->createEntity("quitter").addComponent<Quitter>();
     quitter.quitOnFrame = -1;

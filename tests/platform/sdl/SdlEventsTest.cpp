@@ -3,13 +3,17 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
 #include "platform/sdl/SdlTestEvents.h"
+#include "platform/services/FileSaveExchange.h"
 #include "platform/services/Input.h"
+#include "platform/services/TempDir.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/VerticalList.h"
 
+#include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -58,12 +62,14 @@ protected:
     SdlEventsTest() {
         Services services;
         services.input = &input;
+        services.saves = &saves;
         scene = std::make_unique<Scene>(services);
         scene->createEntity("hooks").addComponent<AppHooks>().heard = &heard;
         router = std::make_unique<UiPointerRouter>(*scene);
         events = std::make_unique<SdlEvents>(*scene, *router, nullptr);
     }
     Input input;
+    FileSaveExchange saves;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<UiPointerRouter> router;
     std::unique_ptr<SdlEvents> events;
@@ -91,6 +97,25 @@ TEST_F(SdlEventsTest, MinimisingPausesOnceAndRestoringResumes) {
     background.type = SDL_APP_WILLENTERBACKGROUND;
     events->handle(background);
     EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume", "pause"}));
+}
+
+// SDL hands the dropped file's name over, to be freed by whoever takes the event.
+TEST_F(SdlEventsTest, AFileDroppedOnTheWindowIsHandedInAsASaveToImport) {
+    TempDir dir;
+    {
+        std::ofstream out(dir / "mine.txt", std::ios::binary);
+        out << "LoneTurret:1:dropped";
+    }
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    const std::string name = (dir / "mine.txt").string();
+    drop.drop.file = static_cast<char*>(SDL_malloc(name.size() + 1));
+    std::memcpy(drop.drop.file, name.c_str(), name.size() + 1);
+    events->handle(drop);
+    const auto handed = saves.takeHanded();
+    ASSERT_TRUE(handed);
+    EXPECT_TRUE(handed->found);
+    EXPECT_EQ(handed->text, "LoneTurret:1:dropped");
 }
 
 TEST_F(SdlEventsTest, FocusChangesReachTheFocusHook) {
