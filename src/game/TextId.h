@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Every text the screens can show, one row of the translation table each. The order is the
-// row order of the translators' CSV and must never change: a value is a row index.
+// row order of the translators' CSV and must never change: a value is a row index. New texts
+// are added at the end.
 #define LT_TEXT_ID_LIST(X)                                                                                   \
     X(LOADING_TEXT)                                                                                          \
     X(TAB_FACTORY)                                                                                           \
@@ -588,7 +589,16 @@
     X(TUT1)                                                                                                  \
     X(TUT0)                                                                                                  \
     X(TUT2)                                                                                                  \
-    X(FULL)
+    X(FULL)                                                                                                  \
+    X(SETTING_EXPORT_SAVE)                                                                                   \
+    X(SETTING_IMPORT_SAVE)                                                                                   \
+    X(SAVE_EXPORTED)                                                                                         \
+    X(SAVE_EXPORT_FAILED)                                                                                    \
+    X(SAVE_IMPORT_NONE)                                                                                      \
+    X(SAVE_IMPORT_DAMAGED)                                                                                   \
+    X(SAVE_IMPORT_FOREIGN)                                                                                   \
+    X(SAVE_IMPORT_NEWER)                                                                                     \
+    X(SAVE_IMPORT_NOT_WRITTEN)
 
 enum class TextId : int {
 #define LT_TEXT_ID_ENUMERATOR(name) name,
@@ -596,7 +606,9 @@ enum class TextId : int {
 #undef LT_TEXT_ID_ENUMERATOR
 };
 
-inline constexpr int kTextIdCount = static_cast<int>(TextId::FULL) + 1;
+#define LT_TEXT_ID_ONE(name) +1
+inline constexpr int kTextIdCount = 0 LT_TEXT_ID_LIST(LT_TEXT_ID_ONE);
+#undef LT_TEXT_ID_ONE
 
 // The identifier's name as written in the translation table, e.g. "HOME_BATTLE".
 std::string_view TextIdName(TextId id);

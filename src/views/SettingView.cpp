@@ -79,6 +79,8 @@ void SettingView::SetLangText() {
     SetText(vibrationTxt, Localized(TextIdName(TextId::SETTING_VIBRATE)));
     SetText(rateTxt, Localized(TextIdName(TextId::SETTING_REVIEW)));
     SetText(quitGameTxt, Localized(TextIdName(TextId::QUIT_GAME)));
+    SetText(exportSaveTxt, Localized(TextIdName(TextId::SETTING_EXPORT_SAVE)));
+    SetText(importSaveTxt, Localized(TextIdName(TextId::SETTING_IMPORT_SAVE)));
 }
 
 void SettingView::ShowLanguage() {
@@ -178,6 +180,8 @@ void SettingView::BindWidgets(ViewWidgets& widgets) {
     quitGameTxt = BindText(widgets, "quitGameTxt");
     vibrationTxt = BindText(widgets, "vibrationTxt");
     rateTxt = BindText(widgets, "rateTxt");
+    exportSaveTxt = BindText(widgets, "exportSaveTxt");
+    importSaveTxt = BindText(widgets, "importSaveTxt");
     musicSlider = widgets.slider("musicSlider");
     soundSlider = widgets.slider("soundSlider");
     BindOperation(widgets, "SwitchLang", [this] { SwitchLang(); });
@@ -188,4 +192,17 @@ void SettingView::BindWidgets(ViewWidgets& widgets) {
     BindOperation(widgets, "Rate", [this] { Rate(); });
     BindOperation(widgets, "QuitGame", [this] { QuitGame(); });
     BindOperation(widgets, "HideView", [this] { HideView(); });
+    BindSaveTransfer(widgets);
+}
+
+void SettingView::BindSaveTransfer(ViewWidgets& widgets) {
+    SaveTransfer& transfer = entity().addComponent<SaveTransfer>();
+    transfer.ui = &ui();
+    saveTransfer = lt::Ref<SaveTransfer>(transfer);
+    BindOperation(widgets, "ExportSave", [this] {
+        if (saveTransfer) saveTransfer->ExportSave();
+    });
+    BindOperation(widgets, "ImportSave", [this] {
+        if (saveTransfer) saveTransfer->ImportSave();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Ref.h"
 #include "views/BaseView.h"
+#include "views/SaveTransfer.h"
 
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@ class UiText;
 } // namespace lt
 
 // The settings popup over the HUD: the language (its name and flag), the music and sound
-// volumes, the vibration and alarm switches, a rating button and quitting. Nothing here is
-// stored: every launch starts from the system language with both switches on.
+// volumes, the vibration and alarm switches, a rating button, quitting, and the export and import
+// of the save (SaveTransfer). Nothing here is stored: every launch starts from the system language
+// with both switches on.
 class SettingView : public lt::Cloneable<SettingView, BaseView> {
 public:
     // The store page the rating button opens; the package identifier is its "id" value.
@@ -26,6 +28,8 @@ public:
     std::vector<std::string> langSprList; // flag sprites by flag index (content data)
     lt::Ref<lt::Entity> virOn, virOff, alarmOn, alarmOff;
     lt::Ref<lt::UiText> settingTxt, alarmTxt, soundTxt, musicTxt, quitGameTxt, vibrationTxt, rateTxt;
+    lt::Ref<lt::UiText> exportSaveTxt, importSaveTxt;
+    lt::Ref<SaveTransfer> saveTransfer; // on this view's entity, so it lives as long
     lt::Ref<lt::UiSlider> musicSlider, soundSlider;
 
     // First frame: the current language's name and flag.
@@ -54,6 +58,7 @@ public:
     void BindWidgets(ViewWidgets& widgets) override;
 
 private:
+    void BindSaveTransfer(ViewWidgets& widgets);
     void ShowLanguage();
     int NextLanguagePosition() const;
 };

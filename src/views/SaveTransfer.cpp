@@ -1,0 +1,83 @@
+#include "views/SaveTransfer.h"
+
+#include "game/GameManager.h"
+#include "game/SaveArchive.h"
+#include "game/TextId.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/services/AppInfo.h"
+#include "platform/services/Preferences.h"
+#include "views/UIManager.h"
+
+#include <string>
+
+namespace {
+
+TextId RefusalText(SaveArchive::Refusal refusal) {
+    switch (refusal) {
+    case SaveArchive::Refusal::Foreign:
+        return TextId::SAVE_IMPORT_FOREIGN;
+    case SaveArchive::Refusal::Newer:
+        return TextId::SAVE_IMPORT_NEWER;
+    case SaveArchive::Refusal::Damaged:
+        break;
+    }
+    return TextId::SAVE_IMPORT_DAMAGED;
+}
+
+} // namespace
+
+void SaveTransfer::onStart() {
+    if (Saves().takeImportNotWritten()) Notice(TextIdName(TextId::SAVE_IMPORT_NOT_WRITTEN));
+}
+
+void SaveTransfer::onUpdate() {
+    TakeHanded();
+}
+
+void SaveTransfer::ExportSave() {
+    if (GameManager::instance) GameManager::instance->SaveAllData();
+    const std::string text = SaveArchive::Write(scene().services().prefs->entries());
+    Notice(TextIdName(Saves().offer(text) ? TextId::SAVE_EXPORTED : TextId::SAVE_EXPORT_FAILED));
+}
+
+// A platform that answers at once is served in this same frame.
+void SaveTransfer::ImportSave() {
+    Saves().request();
+    TakeHanded();
+}
+
+void SaveTransfer::TakeHanded() {
+    if (std::optional<lt::SaveExchange::Handed> handed = Saves().takeHanded()) Import(*handed);
+}
+
+void SaveTransfer::Import(const lt::SaveExchange::Handed& handed) {
+    lt::AppInfo& app = *scene().services().app;
+    if (app.restartRequested()) return; // one import at a time: the first one is being put in place
+    if (!handed.found) {
+        Notice(TextIdName(TextId::SAVE_IMPORT_NONE));
+        return;
+    }
+    SaveArchive::Reading reading = SaveArchive::Read(handed.text);
+    if (reading.refusal) {
+        lt::Log::warning("Save import: refused (" + std::string(TextIdName(RefusalText(*reading.refusal))) +
+                         "); the save is unchanged");
+        Notice(TextIdName(RefusalText(*reading.refusal)));
+        return;
+    }
+    lt::Log::info("Save import: " + std::to_string(reading.entries.size()) +
+                  " values; the game starts again");
+    lt::Preferences* prefs = scene().services().prefs;
+    lt::SaveExchange* saves = &Saves();
+    app.restartAfter([prefs, saves, entries = std::move(reading.entries)] {
+        if (!prefs->replaceAll(entries)) saves->noteImportNotWritten();
+    });
+}
+
+void SaveTransfer::Notice(std::string_view textId) {
+    if (ui) ui->ShowNotice(textId);
+}
+
+lt::SaveExchange& SaveTransfer::Saves() const {
+    return *scene().services().saves;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/services/SaveExchange.h"
+
+#include <string_view>
+
+class UIManager;
+
+// Export and import of the whole save, behind the settings' two buttons. The export saves
+// everything first, so the file holds what the player sees. An import is checked whole before
+// anything changes; a refused one only says why. An accepted one ends this game unsaved, puts
+// the imported values in place of the save in one transaction and starts the game afresh from
+// them. A save can arrive at any time (a file dropped on the window, a picker that answers
+// late), so it is looked for every frame, whatever screen is open.
+class SaveTransfer : public lt::BehaviourOf<SaveTransfer> {
+public:
+    UIManager* ui = nullptr; // where the notices go
+
+    // First frame: tells the player when the last import could not be written.
+    void onStart() override;
+    // Every frame: takes a save handed in since the last.
+    void onUpdate() override;
+
+    void ExportSave();
+    void ImportSave();
+
+private:
+    void TakeHanded();
+    void Import(const lt::SaveExchange::Handed& handed);
+    void Notice(std::string_view textId);
+    lt::SaveExchange& Saves() const;
+};
