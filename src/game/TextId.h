@@ -597,8 +597,7 @@
     X(SAVE_IMPORT_NONE)                                                                                      \
     X(SAVE_IMPORT_DAMAGED)                                                                                   \
     X(SAVE_IMPORT_FOREIGN)                                                                                   \
-    X(SAVE_IMPORT_NEWER)                                                                                     \
-    X(SAVE_IMPORT_NOT_WRITTEN)
+    X(SAVE_IMPORT_NEWER)
 
 enum class TextId : int {
 #define LT_TEXT_ID_ENUMERATOR(name) name,

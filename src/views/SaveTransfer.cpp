@@ -27,10 +27,6 @@ TextId RefusalText(SaveArchive::Refusal refusal) {
 
 } // namespace
 
-void SaveTransfer::onStart() {
-    if (Saves().takeImportNotWritten()) Notice(TextIdName(TextId::SAVE_IMPORT_NOT_WRITTEN));
-}
-
 void SaveTransfer::onUpdate() {
     TakeHanded();
 }
@@ -68,10 +64,7 @@ void SaveTransfer::Import(const lt::SaveExchange::Handed& handed) {
     lt::Log::info("Save import: " + std::to_string(reading.entries.size()) +
                   " values; the game starts again");
     lt::Preferences* prefs = scene().services().prefs;
-    lt::SaveExchange* saves = &Saves();
-    app.restartAfter([prefs, saves, entries = std::move(reading.entries)] {
-        if (!prefs->replaceAll(entries)) saves->noteImportNotWritten();
-    });
+    app.restartAfter([prefs, entries = std::move(reading.entries)] { prefs->replaceAll(entries); });
 }
 
 void SaveTransfer::Notice(std::string_view textId) {

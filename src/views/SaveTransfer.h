@@ -11,14 +11,13 @@ class UIManager;
 // everything first, so the file holds what the player sees. An import is checked whole before
 // anything changes; a refused one only says why. An accepted one ends this game unsaved, puts
 // the imported values in place of the save in one transaction and starts the game afresh from
-// them. A save can arrive at any time (a file dropped on the window, a picker that answers
-// late), so it is looked for every frame, whatever screen is open.
+// them (a commit the disk refuses is kept and retried like any other write). A save can arrive
+// at any time (a file dropped on the window, a picker that answers late), so it is looked for
+// every frame, whatever screen is open.
 class SaveTransfer : public lt::BehaviourOf<SaveTransfer> {
 public:
     UIManager* ui = nullptr; // where the notices go
 
-    // First frame: tells the player when the last import could not be written.
-    void onStart() override;
     // Every frame: takes a save handed in since the last.
     void onUpdate() override;
 

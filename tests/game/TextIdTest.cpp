@@ -36,9 +36,9 @@ TEST(TextIdTest, ValuesKeepTheTableOrder) {
         {TextId::TUT0, 580, "TUT0"},
         {TextId::FULL, 582, "FULL"},
         {TextId::SETTING_EXPORT_SAVE, 583, "SETTING_EXPORT_SAVE"},
-        {TextId::SAVE_IMPORT_NOT_WRITTEN, 591, "SAVE_IMPORT_NOT_WRITTEN"},
+        {TextId::SAVE_IMPORT_NEWER, 590, "SAVE_IMPORT_NEWER"},
     };
-    EXPECT_EQ(kTextIdCount, 592);
+    EXPECT_EQ(kTextIdCount, 591);
     for (const auto& c : cases) {
         EXPECT_EQ(static_cast<int>(c.id), c.value) << c.name;
         EXPECT_EQ(TextIdName(c.id), c.name) << c.value;

@@ -33,8 +33,4 @@ void SaveExchange::handFile(const std::filesystem::path& file) {
     hand(std::move(text));
 }
 
-bool SaveExchange::takeImportNotWritten() {
-    return std::exchange(importNotWritten_, false);
-}
-
 } // namespace lt

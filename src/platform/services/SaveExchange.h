@@ -39,14 +39,8 @@ public:
     // Reads a file the player gave (at most maxSaveBytes); an unreadable file hands nothing.
     void handFile(const std::filesystem::path& file);
 
-    // A restart that was to put an imported save in place could not write it: the next game
-    // tells the player. Taken once.
-    void noteImportNotWritten() { importNotWritten_ = true; }
-    bool takeImportNotWritten();
-
 private:
     std::optional<Handed> handed_;
-    bool importNotWritten_ = false;
 };
 
 } // namespace lt
