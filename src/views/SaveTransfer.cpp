@@ -3,7 +3,7 @@
 #include "game/GameManager.h"
 #include "game/SaveArchive.h"
 #include "game/TextId.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/Preferences.h"

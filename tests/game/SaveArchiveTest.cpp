@@ -1,7 +1,7 @@
 #include "game/SaveArchive.h"
 
-#include "platform/core/Base64Url.h"
-#include "platform/core/Crc32.h"
+#include "platform/base/Base64Url.h"
+#include "platform/base/Crc32.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

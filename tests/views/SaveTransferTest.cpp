@@ -6,7 +6,7 @@
 #include "game/GameManager.h"
 #include "game/SaveArchive.h"
 #include "game/TextId.h"
-#include "platform/core/Crc32.h"
+#include "platform/base/Crc32.h"
 #include "platform/core/Entity.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/services/Localization.h"

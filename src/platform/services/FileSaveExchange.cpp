@@ -1,6 +1,6 @@
 #include "platform/services/FileSaveExchange.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <fstream>
 #include <system_error>

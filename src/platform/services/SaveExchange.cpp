@@ -1,6 +1,6 @@
 #include "platform/services/SaveExchange.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <fstream>
 #include <utility>

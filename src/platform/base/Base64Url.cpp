@@ -1,4 +1,4 @@
-#include "platform/core/Base64Url.h"
+#include "platform/base/Base64Url.h"
 
 #include <cstdint>
 
