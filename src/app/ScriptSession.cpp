@@ -109,31 +109,31 @@ bool ScriptSession::QuitRequested() const {
 }
 
 std::optional<lt::Vec2> ScriptSession::WidgetCentre(const std::string& widget) {
-    const lt::Entity* found = session_.ui().findWidget(widget);
+    const lt::Entity* found = game().ui().findWidget(widget);
     if (!found) return std::nullopt;
-    const std::optional<lt::CanvasRect> bounds = router_.boundsOf(*found);
+    const std::optional<lt::CanvasRect> bounds = router_->boundsOf(*found);
     if (!bounds) return std::nullopt;
     return bounds->centre();
 }
 
 // One move of the finger a frame, as a touch screen reports it.
 bool ScriptSession::Drag(lt::Vec2 from, lt::Vec2 to, int64_t frames) {
-    events_.deliver({.type = TYPE::POINTER_DOWN, .at = from});
+    events_->deliver({.type = TYPE::POINTER_DOWN, .at = from});
     const int64_t moves = std::max<int64_t>(frames, 1);
     for (int64_t i = 1; i <= moves; ++i) {
         const float along = static_cast<float>(i) / static_cast<float>(moves);
-        events_.deliver({.type = TYPE::POINTER_MOVE, .at = from + (to - from) * along});
+        events_->deliver({.type = TYPE::POINTER_MOVE, .at = from + (to - from) * along});
         if (i <= frames) Step();
     }
-    const bool followed = router_.dragging();
-    events_.deliver({.type = TYPE::POINTER_UP, .at = to});
+    const bool followed = router_->dragging();
+    events_->deliver({.type = TYPE::POINTER_UP, .at = to});
     return followed;
 }
 
 std::optional<float> ScriptSession::Scroll(const std::string& list, float by) {
-    const lt::Entity* found = session_.ui().findWidget(list);
+    const lt::Entity* found = game().ui().findWidget(list);
     const auto* scrolled = found ? found->getComponent<lt::VerticalList>() : nullptr;
-    const std::optional<lt::CanvasRect> bounds = scrolled ? router_.boundsOf(*found) : std::nullopt;
+    const std::optional<lt::CanvasRect> bounds = scrolled ? router_->boundsOf(*found) : std::nullopt;
     if (!bounds) return std::nullopt;
     // Strokes stay inside the list, as a thumb does; each moves the content by at most this much.
     const float stroke = bounds->h * strokeShare;
