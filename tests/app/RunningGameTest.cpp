@@ -1,7 +1,6 @@
-#include "views/SaveTransfer.h"
+#include "app/RunningGame.h"
 
 #include "app/GameContent.h"
-#include "app/RunningGame.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
 #include "game/SaveArchive.h"
@@ -169,7 +168,7 @@ struct ImportCase {
     std::optional<TextId> refusal; // nothing: the import is taken
 };
 
-class SaveTransferTest : public testing::TestWithParam<ImportCase> {
+class RunningGameImportTest : public testing::TestWithParam<ImportCase> {
 protected:
     // The export as the settings' button writes it, from a game with exportedProgress.
     std::string Export() {
@@ -185,7 +184,7 @@ protected:
     lt::TempDir from, to;
 };
 
-TEST_P(SaveTransferTest, TakesAGoodSaveWholeAndRefusesABadOneChangingNothing) {
+TEST_P(RunningGameImportTest, AnImportRestartsOnAGoodSaveWholeAndARefusedOneChangesNothing) {
     const ImportCase& c = GetParam();
     const std::string exported = Export();
     ASSERT_FALSE(exported.empty());
@@ -237,7 +236,7 @@ TEST_P(SaveTransferTest, TakesAGoodSaveWholeAndRefusesABadOneChangingNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveTransferTest,
+    Cases, RunningGameImportTest,
     testing::Values(
         ImportCase{"RoundTrip", [](const std::string& s) -> std::optional<std::string> { return s; }, false,
                    std::nullopt},
