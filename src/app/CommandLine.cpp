@@ -16,23 +16,57 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
+#include <string>
 
 namespace {
 
 constexpr int badUsage = 2;
 
+// Checks of values CLI11 would take as they come: each returns an empty text or the problem.
+std::string checkSeed(const std::string& text) {
+    errno = 0;
+    char* end = nullptr;
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (digits) std::strtoull(text.c_str(), &end, 10);
+    if (!digits || errno == ERANGE) return "a seed is a whole number from 0 to 18446744073709551615";
+    return {};
+}
+
+std::string checkNotAFile(const std::string& folder) {
+    std::error_code error;
+    const auto type = std::filesystem::status(folder, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory &&
+        type != std::filesystem::file_type::none)
+        return folder + " is a file, not a folder";
+    return {};
+}
+
+std::string checkNotAFolder(const std::string& file) {
+    std::error_code error;
+    if (file != "-" && std::filesystem::is_directory(file, error)) return file + " is a folder, not a file";
+    return {};
+}
+
+const CLI::Validator seedNumber(checkSeed, "SEED");
+const CLI::Validator folderPath(checkNotAFile, "FOLDER");
+const CLI::Validator filePath(checkNotAFolder, "FILE");
+
 void addLaunchOptions(CLI::App& command, LaunchOptions& options) {
-    command.add_option("--data", options.dataFolder, "Folder for the save and the log");
+    command.add_option("--data", options.dataFolder, "Folder for the save and the log")->check(folderPath);
     command.add_option("--assets", options.assetsFolder, "Folder of the content data")->capture_default_str();
-    command.add_option("--seed", options.seed, "Seed of the random numbers");
+    command.add_option("--seed", options.seed, "Seed of the random numbers")->check(seedNumber);
     command.add_option(
         "--lang", options.language,
         "System language to report: a name such as English or ChineseSimplified, or a locale code");
     command.add_flag("--headless", options.headless, "Run without a window");
-    command.add_option("--frames", options.frames, "Headless: run this many frames, then quit");
+    command.add_option("--frames", options.frames, "Headless: run this many frames, then quit")
+        ->check(CLI::Range(int64_t{0}, LaunchOptions::maxFrames));
     command.add_flag("--debug-keys", options.debugKeys, "Enable the debug keys (Space, R, G, Q, S)");
     command.add_option("--screenshot", options.screenshot, "Headless: write what the screen shows as a PNG");
     command
@@ -111,7 +145,8 @@ void addPlay(CLI::App& app, LaunchOptions& launch, std::function<int()>& run) {
     auto script = std::make_shared<std::string>();
     addLaunchOptions(*play, launch);
     play->add_option("--script", *script, "The script, one JSON command a line; - for standard input")
-        ->required();
+        ->required()
+        ->check(filePath);
     play->callback([&run, &launch, script] { run = [&launch, script] { return RunPlay(launch, *script); }; });
 }
 
@@ -169,14 +204,14 @@ void addSim(CLI::App& app, std::function<int()>& run) {
     auto shard = std::make_shared<std::string>();
     sim->add_option("--world", request->worlds, "The worlds to play, from 0 (default: the progress file's)")
         ->delimiter(',')
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     sim->add_option("--factory-levels", request->factoryLevels,
                     "Permanent levels bought for every factory item before the runs, over the progress")
         ->delimiter(',')
         ->check(CLI::Range(0, 10000))
         ->capture_default_str();
     sim->add_option("--runs", request->runs, "Runs per world, factory level and policy")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
     sim->add_option("--seed", request->seed, "Seed of the first run")->capture_default_str();
     sim->add_option("--threads", request->threads, "Threads to spread the runs over")

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int badContent = 2;
-constexpr int noDisplay = 1;
+constexpr int noDisplay = 2;
 
 // "shot.png" at frame 120 of a list becomes "shot-120.png"; a single picture keeps the name.
 std::filesystem::path screenshotFile(const LaunchOptions& options, int64_t frame) {
@@ -78,6 +78,7 @@ int runWindowed(const LaunchOptions& options, const GameContent& content, lt::He
 } // namespace
 
 int RunGame(const LaunchOptions& options) {
+    if (!NamedDataFolderUsable(options)) return badContent;
     auto platform = MakeLaunchPlatform(options);
     try {
         const GameContent content = GameContent::Load(options.assetsFolder);

@@ -7,6 +7,10 @@
 
 #include <random>
 
+bool NamedDataFolderUsable(const LaunchOptions& options) {
+    return options.dataFolder.empty() || lt::DataFolder::resolve({options.dataFolder, "", ""}).has_value();
+}
+
 std::unique_ptr<lt::HeadlessPlatform> MakeLaunchPlatform(const LaunchOptions& options) {
     lt::HeadlessPlatform::Options platform;
     if (auto folder = lt::DataFolder::resolve(lt::DataFolder::fromEnvironment(options.dataFolder))) {

@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include "app/GameContent.h"
+#include "app/LaunchPlatform.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSession.h"
 #include "game/ContentError.h"
@@ -18,6 +19,7 @@ int RunPlay(const LaunchOptions& options, const std::string& scriptFile) {
             return ScriptRunner::badScript;
         }
     }
+    if (!NamedDataFolderUsable(options)) return ScriptRunner::badScript;
     try {
         const GameContent content = GameContent::Load(options.assetsFolder);
         ScriptSession session(options, content);

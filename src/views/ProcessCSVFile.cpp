@@ -16,6 +16,16 @@ constexpr std::string_view kHeader =
     "ChineseTraditional";
 constexpr std::size_t kInputFieldCount = 12;
 
+std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator);
+
+// The translators' table starts with "ID" and one column a language.
+bool HasTranslationsHeader(std::string_view text) {
+    std::string_view header = text.substr(0, text.find('\n'));
+    if (header.ends_with('\r')) header.remove_suffix(1);
+    const std::vector<std::string_view> fields = SplitKeepingEmpty(header, ',');
+    return fields.size() == kInputFieldCount && fields.front() == "ID";
+}
+
 std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
@@ -142,6 +152,11 @@ int ProcessCSVFile::RunCommand(const std::string& inputPath, const std::string& 
     if (!ReadWhole(inputPath, text)) {
         Fail("Cannot read translations file " + inputPath);
         return 1;
+    }
+    if (!HasTranslationsHeader(text)) {
+        Fail(inputPath +
+             " is not a translations table: its first line is ID and the 11 languages, comma-separated");
+        return 2;
     }
     ProcessCSVFile converter;
     converter.LoadData(text);

@@ -91,6 +91,12 @@ std::optional<BattleSimulator::Shard> ParseShard(const std::string& text) {
 int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& errors) {
     try {
         const ContentLoader::Content content = ContentLoader(request.assetsFolder / "config").Load();
+        for (int world : request.worlds)
+            if (world < 0 || static_cast<size_t>(world) >= content.worlds.size()) {
+                errors << "--world " << world << " is not a world: they are 0 to "
+                       << content.worlds.size() - 1 << '\n';
+                return badInput;
+            }
         const BattleLayout layout =
             BattleLayoutReader::ReadFile(request.assetsFolder / "scene" / "battle.json");
         const BattleSimulator simulator(content, layout, OptionsOf(request));

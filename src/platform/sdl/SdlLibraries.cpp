@@ -8,10 +8,21 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
+
 namespace lt {
 
 namespace {
 bool running = false; // SDL is one per process: a second start would shut the first down with it
+
+// Without a display SDL falls back to a driver that draws nowhere; only a driver asked for by
+// name (SDL_VIDEODRIVER, as tests and screenshots do) may be one of those.
+bool fellBackToNoDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !asked || std::strstr(asked, driver) == nullptr;
+}
 } // namespace
 
 std::unique_ptr<SdlLibraries> SdlLibraries::start(std::string& error) {
@@ -23,6 +34,12 @@ std::unique_ptr<SdlLibraries> SdlLibraries::start(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL could not start the video: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (fellBackToNoDisplay()) {
+        error = std::string("no display was found; SDL could only offer its ") + SDL_GetCurrentVideoDriver() +
+                " driver";
+        SDL_Quit();
         return nullptr;
     }
     std::unique_ptr<SdlLibraries> libraries(new SdlLibraries);

@@ -37,7 +37,9 @@ std::optional<DataFolder> DataFolder::resolve(const Sources& sources) {
     }
     std::error_code error;
     std::filesystem::create_directories(*folder, error);
-    if (!std::filesystem::is_directory(*folder)) {
+    std::error_code statError; // a folder below one we may not read cannot even be looked at
+    if (!std::filesystem::is_directory(*folder, statError)) {
+        if (!error) error = statError;
         Log::error("Data folder: cannot create " + folder->string() +
                    (error ? " (" + error.message() + ")" : ""));
         return std::nullopt;
