@@ -66,6 +66,10 @@ Preferences::~Preferences() {
 
 void Preferences::openOrRecover() {
     const std::string where = file_.string();
+    std::error_code sizeError;
+    if (std::filesystem::is_regular_file(file_, sizeError) &&
+        std::filesystem::file_size(file_, sizeError) == 0)
+        Log::warning("Preferences: " + where + " is empty (0 bytes); starting a new store in it");
     std::string reason;
     const Opening opening = openFile(reason);
     if (opening == Opening::Opened) return;
@@ -81,15 +85,50 @@ void Preferences::openOrRecover() {
         openInMemory();
         return;
     }
+    const std::vector<Entry> salvaged = readableEntries(*aside);
     std::string freshReason;
     if (openFile(freshReason) == Opening::Opened) {
+        restore(salvaged);
         Log::warning("Preferences: " + where + " is unusable (" + reason + "); moved to " + aside->string() +
-                     ", starting empty");
+                     (salvaged.empty() ? std::string(", starting empty")
+                                       : ", keeping the " + std::to_string(salvaged.size()) +
+                                             " values that could still be read"));
         return;
     }
     Log::error("Preferences: " + where + " is unusable (" + reason + "); moved to " + aside->string() +
                ", but a new store could not be made (" + freshReason + "); keeping preferences in memory");
     openInMemory();
+}
+
+// The rows of a damaged store that can still be read, up to the first broken page; values of the
+// wrong type are left behind.
+std::vector<Preferences::Entry> Preferences::readableEntries(const std::filesystem::path& file) {
+    std::vector<Entry> found;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &query, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+            const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
+            const int type = sqlite3_column_type(query, 2);
+            const bool isInt = kind && std::string_view(kind) == "int" && type == SQLITE_INTEGER;
+            const bool isFloat =
+                kind && std::string_view(kind) == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER);
+            if (key && (isInt || isFloat)) found.push_back({key, isFloat, sqlite3_column_double(query, 2)});
+        }
+    }
+    sqlite3_finalize(query);
+    sqlite3_close_v2(db);
+    return found;
+}
+
+void Preferences::restore(const std::vector<Entry>& salvaged) {
+    transaction([&] {
+        for (const Entry& entry : salvaged)
+            entry.isFloat ? setFloat(entry.key, static_cast<float>(entry.value))
+                          : setInt(entry.key, clampedToInt(static_cast<std::int64_t>(entry.value)));
+    });
 }
 
 Preferences::Opening Preferences::openFile(std::string& reason) {
@@ -131,6 +170,7 @@ int Preferences::prepare(std::string& reason) {
     }
     bool fresh = false;
     if (code == SQLITE_OK) code = checkLayout(fresh, reason);
+    if (code == SQLITE_OK && !fresh) reportWrongTypes();
     if (code == SQLITE_OK) code = execute(db_, "PRAGMA journal_mode = WAL");
     if (code == SQLITE_OK) code = execute(db_, "PRAGMA synchronous = FULL");
     if (code == SQLITE_OK && fresh) code = createTable();
@@ -160,6 +200,18 @@ int Preferences::checkLayout(bool& fresh, std::string& reason) {
 
 // The table and its version stamp in one transaction: a store stopped between the two would
 // read as foreign at the next start.
+// A value whose type is not its kind's reads as 0; say so once at start.
+void Preferences::reportWrongTypes() {
+    std::string count;
+    execute(db_,
+            "SELECT count(*) FROM prefs WHERE (kind = 'int' AND typeof(value) != 'integer') OR "
+            "(kind = 'float' AND typeof(value) NOT IN ('real', 'integer'))",
+            &count);
+    if (!count.empty() && count != "0")
+        Log::warning("Preferences: " + file_.string() + " holds " + count +
+                     " value(s) of the wrong type, read as 0");
+}
+
 int Preferences::createTable() {
     const std::string create = "BEGIN IMMEDIATE; " + std::string(tableDefinition) +
                                "; PRAGMA user_version = " + std::to_string(layoutVersion) + "; COMMIT";

@@ -70,6 +70,9 @@ private:
     int prepare(std::string& reason);
     int checkLayout(bool& fresh, std::string& reason);
     int createTable();
+    void reportWrongTypes();
+    static std::vector<Entry> readableEntries(const std::filesystem::path& file);
+    void restore(const std::vector<Entry>& salvaged);
     void prepareStatements();
     void close();
     struct Value {

@@ -300,6 +300,46 @@ TEST_F(PreferencesFileTest, NameThatLooksLikeAnAddressIsAPlainFile) {
     fs::current_path(before);
 }
 
+// A save whose later pages are broken keeps the rows that can still be read.
+TEST_F(PreferencesFileTest, TheReadableRowsOfADamagedSaveAreKept) {
+    {
+        Preferences prefs(file);
+        prefs.transaction([&] {
+            for (int i = 0; i < 3000; ++i)
+                prefs.setInt("key-" + std::string(40, 'k') + std::to_string(100000 + i), i);
+        });
+    }
+    std::string bytes = readBytes(file);
+    ASSERT_GT(bytes.size(), 20u * 4096);
+    for (size_t at = bytes.size() - 4 * 4096; at < bytes.size() - 2 * 4096; ++at)
+        bytes[at] = static_cast<char>(at * 31);
+    writeBytes(file, bytes);
+    LogCapture log;
+    Preferences prefs(file);
+    const size_t kept = prefs.entries().size();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LT(kept, 3000u);
+    EXPECT_EQ(log.count({"[warning]", "prefs.db.corrupt-1", "keeping the " + std::to_string(kept)}), 1);
+    EXPECT_TRUE(prefs.hasKey(prefs.entries().front().key));
+    EXPECT_EQ(Preferences(file).entries().size(), kept) << "the kept rows are in the new file";
+}
+
+// Saves that open but hold what the game never writes are named in the log.
+TEST_F(PreferencesFileTest, AnEmptySaveAndValuesOfTheWrongTypeAreLogged) {
+    writeBytes(file, "");
+    {
+        LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(log.count({"[warning]", "prefs.db", "empty"}), 1);
+        prefs.setInt("Gold", 5);
+    }
+    runSql(file, "UPDATE prefs SET value = 'lots' WHERE key = 'Gold'");
+    LogCapture log;
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.getInt("Gold"), 0);
+    EXPECT_EQ(log.count({"[warning]", "1 value(s) of the wrong type"}), 1);
+}
+
 // Damaged saves: each is moved aside with one log line and the store starts empty and works.
 struct DamageCase {
     const char* name;
