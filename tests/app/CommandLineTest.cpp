@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "battle/sim/SimCommand.h"
+
 #include "platform/services/LogCapture.h"
 #include "platform/services/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,11 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandCase{
             "PlayDataUnderAFile", {"play", "--script", "-", "--data", "{dir}/file.txt/save"}, "Data folder"},
         BadCommandCase{"ScriptNamesAFolder", {"play", "--script", "{dir}"}, "is a folder"},
-        BadCommandCase{"SimWorldOutsideTheWorlds", {"sim", "--world", "99", "--runs", "1"}, "is not a world"},
         BadCommandCase{"SimNoRuns", {"sim", "--runs", "0"}, "--runs"},
         BadCommandCase{"ConvertANonTable",
                        {"convert-translations", "{dir}/file.txt", "{dir}/out"},
                        "not a translations table"}),
     [](const testing::TestParamInfo<BadCommandCase>& info) { return info.param.name; });
+
+TEST(SimCommandTest, AWorldOutsideTheWorldsStopsWithExitCodeTwo) {
+    SimRequest request;
+    request.assetsFolder = LT_ASSETS_DIR;
+    request.worlds = {0, 99};
+    request.runs = 1;
+    std::ostringstream out, errors;
+    EXPECT_EQ(RunSimCommand(request, out, errors), 2);
+    EXPECT_NE(errors.str().find("--world 99 is not a world"), std::string::npos) << errors.str();
+    EXPECT_TRUE(out.str().empty()) << "nothing was played";
+}
 
 } // namespace
