@@ -128,9 +128,9 @@ void PhysicsWorld::gatherBodies() {
     isTrigger_.clear();
     gridBodies_.clear();
     largeBodies_.clear();
-    meetsTriggers_.clear();
+    meets_.clear();
     triggerCount_ = 0;
-    uint32_t triggerLayers = 0;
+    uint32_t triggerLayers = 0, plainLayers = 0;
     const float largeSpan = largeSpanCells * grid_.cellSize();
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         PhysicsBody& body = *colliders_[i];
@@ -142,7 +142,7 @@ void PhysicsWorld::gatherBodies() {
         const int layer = sample.layer;
         uint32_t collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
         triggerCount_ += sample.isTrigger ? 1 : 0;
-        if (sample.isTrigger) triggerLayers |= layerBit(layer);
+        (sample.isTrigger ? triggerLayers : plainLayers) |= layerBit(layer);
         const uint32_t index = static_cast<uint32_t>(bodies_.size());
         const Bounds bounds = sample.shape.bounds();
         bodies_.push_back({sample.shape, i, body.serial_, layerBit(layer), collidesWith, rejoined,
@@ -156,15 +156,19 @@ void PhysicsWorld::gatherBodies() {
         gridBounds_.push_back(bounds);
         isTrigger_.push_back(sample.isTrigger ? 1 : 0);
     }
-    for (uint32_t body : gridBodies_)
-        meetsTriggers_.push_back((bodies_[body].collidesWith & triggerLayers) != 0);
+    for (uint32_t body : gridBodies_) {
+        const uint32_t with = bodies_[body].collidesWith;
+        meets_.push_back(((with & triggerLayers) ? meetsTrigger : 0) |
+                         ((with & plainLayers) ? meetsPlain : 0));
+    }
 }
 
 // Only pairs with a trigger matter, so each cell is searched from its triggers, which lead
 // its list: a crowd of plain colliders costs nothing among themselves, and a cell without
-// a trigger is not visited. A trigger whose layer meets no trigger's skips the cell's other
-// triggers, so a volley of shots costs nothing among itself either; layers collide both
-// ways, so of two triggers that meet, both look at the others.
+// a trigger is not visited. A trigger looks at the cell's other triggers only when its layer
+// meets a trigger's, and at its plain colliders only when it meets a plain one's: a volley
+// of shots costs nothing among itself, and shots aimed at the turret fly through a crowd
+// for free. Layers collide both ways, so of two triggers that meet, both look at the others.
 void PhysicsWorld::findContacts() {
     contacts_.clear();
     if (triggerCount_ == 0) return;
@@ -176,7 +180,10 @@ void PhysicsWorld::findContacts() {
         const std::span<const uint32_t> plain = entries.subspan(leads);
         for (uint32_t lead = 0; lead < leads; ++lead) {
             const uint32_t trigger = entries[lead];
-            findContactsInCell(cell, trigger, meetsTriggers_[trigger] ? entries.subspan(lead + 1) : plain);
+            const uint8_t meets = meets_[trigger];
+            if (meets & meetsTrigger)
+                findContactsInCell(cell, trigger, entries.subspan(lead + 1, leads - lead - 1));
+            if (meets & meetsPlain) findContactsInCell(cell, trigger, plain);
         }
     }
     findLargeContacts();

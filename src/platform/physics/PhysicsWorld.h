@@ -74,6 +74,7 @@ private:
     // A body that spans more cells than this a side stays out of the grid: the field's walls
     // would stretch it over empty ground and fill hundreds of cells every step.
     static constexpr float largeSpanCells = 4;
+    static constexpr uint8_t meetsTrigger = 1, meetsPlain = 2;
 
     // A participating body as this step found it.
     struct Body {
@@ -114,10 +115,10 @@ private:
     CollisionGrid grid_;
     std::vector<Body> bodies_;
     std::vector<Bounds> bodyBounds_;
-    std::vector<Bounds> gridBounds_;     // of the bodies in the grid, in gridBodies_ order
-    std::vector<uint8_t> isTrigger_;     // per grid body: whether it leads the grid's cell lists
-    std::vector<uint32_t> gridBodies_;   // grid entry -> body
-    std::vector<uint8_t> meetsTriggers_; // per grid body: whether its layer meets a trigger's
+    std::vector<Bounds> gridBounds_;   // of the bodies in the grid, in gridBodies_ order
+    std::vector<uint8_t> isTrigger_;   // per grid body: whether it leads the grid's cell lists
+    std::vector<uint32_t> gridBodies_; // grid entry -> body
+    std::vector<uint8_t> meets_;       // per grid body: meetsTrigger | meetsPlain, by its layer
     std::vector<uint32_t> largeBodies_;
     size_t triggerCount_ = 0;
     std::vector<uint32_t> nearby_;   // bodies of a cell whose bounds meet a trigger's, reused
