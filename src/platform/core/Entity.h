@@ -15,6 +15,10 @@ class Scene;
 // a transform and components. Owned by its parent, or by the scene at the root.
 class Entity : public Object {
 public:
+    // Lists in recycled memory: enemies and their shots are made and dropped all through a battle.
+    using Children = std::vector<std::unique_ptr<Entity>, RecycledAllocator<std::unique_ptr<Entity>>>;
+    using Components = std::vector<std::unique_ptr<Component>, RecycledAllocator<std::unique_ptr<Component>>>;
+
     std::string name;
     std::string tag;
     int layer = 0;
@@ -25,7 +29,7 @@ public:
 
     // Hierarchy
     Entity* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<Entity>>& children() const { return children_; }
+    const Children& children() const { return children_; }
     Entity* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
     // Finds a descendant by a path of names separated by '/', such as "Turret/FirePoint".
     Entity* find(const std::string& path) const;
@@ -86,7 +90,7 @@ public:
         for (const auto& child : children_)
             child->getComponentsInChildren(out);
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const Components& components() const { return components_; }
 
 private:
     friend class Scene;
@@ -99,8 +103,8 @@ private:
     Vec3 parentScale() const;
 
     Entity* parent_ = nullptr;
-    std::vector<std::unique_ptr<Entity>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    Children children_;
+    Components components_;
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;

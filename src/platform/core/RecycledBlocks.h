@@ -20,4 +20,14 @@ struct Recycled {
     static void operator delete(void* block, std::size_t size) noexcept { RecycledBlocks::give(block, size); }
 };
 
+// Recycled memory for a standard container's elements, such as an entity's lists.
+template <class T> struct RecycledAllocator {
+    using value_type = T;
+    RecycledAllocator() = default;
+    template <class U> RecycledAllocator(const RecycledAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(RecycledBlocks::take(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) noexcept { RecycledBlocks::give(block, n * sizeof(T)); }
+    template <class U> bool operator==(const RecycledAllocator<U>&) const { return true; }
+};
+
 } // namespace lt

@@ -34,7 +34,7 @@ public:
     void destroy(Entity* entity);
     void destroy(Component* component);
     Entity* find(const std::string& path) const;
-    const std::vector<std::unique_ptr<Entity>>& roots() const { return roots_; }
+    const Entity::Children& roots() const { return roots_; }
     size_t entityCount() const;
 
     void step();
@@ -75,7 +75,7 @@ private:
 
     Services services_;
     GameTime time_;
-    std::vector<std::unique_ptr<Entity>> roots_;
+    Entity::Children roots_;
     std::vector<Behaviour*> behaviours_; // creation order; null where one was freed
     bool behaviourHoles_ = false;
     std::vector<Entity*> doomed_;
