@@ -40,6 +40,8 @@ public:
         // A lucky chest paid for and not yet claimed: its prize is paid at the next start.
         static constexpr std::string_view ChestGold = "ChestGold";
         static constexpr std::string_view ChestGems = "ChestGems";
+        // 1 once the hint to add the game to the home screen has been shown.
+        static constexpr std::string_view HomeScreenHintShown = "HomeScreenHint";
         // "Tut1" ... "Tut4".
         static std::string Tut(int step);
         // The player's own settings: volumes 0 to 1, switches 1 (on) or 0, the language as its

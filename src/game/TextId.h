@@ -597,7 +597,11 @@
     X(SAVE_IMPORT_NONE)                                                                                      \
     X(SAVE_IMPORT_DAMAGED)                                                                                   \
     X(SAVE_IMPORT_FOREIGN)                                                                                   \
-    X(SAVE_IMPORT_NEWER)
+    X(SAVE_IMPORT_NEWER)                                                                                     \
+    X(SAVE_KEPT_FOR_GOOD)                                                                                    \
+    X(SAVE_MAY_BE_CLEARED)                                                                                   \
+    X(HOME_SCREEN_HINT_TITLE)                                                                                \
+    X(HOME_SCREEN_HINT)
 
 enum class TextId : int {
 #define LT_TEXT_ID_ENUMERATOR(name) name,

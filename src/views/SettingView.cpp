@@ -9,6 +9,7 @@
 #include "platform/services/AppInfo.h"
 #include "platform/services/AsciiCase.h"
 #include "platform/services/Localization.h"
+#include "platform/services/SaveKeeping.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
@@ -81,6 +82,13 @@ void SettingView::SetLangText() {
     SetText(quitGameTxt, Localized(TextIdName(TextId::QUIT_GAME)));
     SetText(exportSaveTxt, Localized(TextIdName(TextId::SETTING_EXPORT_SAVE)));
     SetText(importSaveTxt, Localized(TextIdName(TextId::SETTING_IMPORT_SAVE)));
+    ShowSaveStanding();
+}
+
+void SettingView::ShowSaveStanding() {
+    const bool kept = scene().services().keeping->standing() == lt::SaveKeeping::Standing::KeptForGood;
+    SetText(saveStateTxt,
+            Localized(TextIdName(kept ? TextId::SAVE_KEPT_FOR_GOOD : TextId::SAVE_MAY_BE_CLEARED)));
 }
 
 void SettingView::ShowLanguage() {
@@ -182,6 +190,7 @@ void SettingView::BindWidgets(ViewWidgets& widgets) {
     rateTxt = BindText(widgets, "rateTxt");
     exportSaveTxt = BindText(widgets, "exportSaveTxt");
     importSaveTxt = BindText(widgets, "importSaveTxt");
+    saveStateTxt = BindText(widgets, "saveStateTxt");
     musicSlider = widgets.slider("musicSlider");
     soundSlider = widgets.slider("soundSlider");
     BindOperation(widgets, "SwitchLang", [this] { SwitchLang(); });
@@ -193,6 +202,7 @@ void SettingView::BindWidgets(ViewWidgets& widgets) {
     BindOperation(widgets, "QuitGame", [this] { QuitGame(); });
     BindOperation(widgets, "HideView", [this] { HideView(); });
     BindSaveTransfer(widgets);
+    AddSaveKeeper();
 }
 
 void SettingView::BindSaveTransfer(ViewWidgets& widgets) {
@@ -205,4 +215,10 @@ void SettingView::BindSaveTransfer(ViewWidgets& widgets) {
     BindOperation(widgets, "ImportSave", [this] {
         if (saveTransfer) saveTransfer->ImportSave();
     });
+}
+
+void SettingView::AddSaveKeeper() {
+    SaveKeeper& keeper = entity().addComponent<SaveKeeper>();
+    keeper.settings = lt::Ref<SettingView>(*this);
+    saveKeeper = lt::Ref<SaveKeeper>(keeper);
 }

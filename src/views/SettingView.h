@@ -2,6 +2,7 @@
 
 #include "platform/core/Ref.h"
 #include "views/BaseView.h"
+#include "views/SaveKeeper.h"
 #include "views/SaveTransfer.h"
 
 #include <string>
@@ -29,7 +30,9 @@ public:
     lt::Ref<lt::Entity> virOn, virOff, alarmOn, alarmOff;
     lt::Ref<lt::UiText> settingTxt, alarmTxt, soundTxt, musicTxt, quitGameTxt, vibrationTxt, rateTxt;
     lt::Ref<lt::UiText> exportSaveTxt, importSaveTxt;
+    lt::Ref<lt::UiText> saveStateTxt;   // whether the save is kept for good
     lt::Ref<SaveTransfer> saveTransfer; // on this view's entity, so it lives as long
+    lt::Ref<SaveKeeper> saveKeeper;     // likewise
     lt::Ref<lt::UiSlider> musicSlider, soundSlider;
 
     // First frame: the current language's name and flag.
@@ -50,6 +53,8 @@ public:
     void Rate();
     // Saves everything, then back home during a run, otherwise out of the application.
     void QuitGame();
+    // Whether the platform keeps the save for good or may clear it, in the current language.
+    void ShowSaveStanding();
 
     // The address Rate opens for a package identifier, the identifier query-encoded.
     static std::string StorePageFor(std::string_view packageIdentifier);
@@ -59,6 +64,7 @@ public:
 
 private:
     void BindSaveTransfer(ViewWidgets& widgets);
+    void AddSaveKeeper();
     void ShowLanguage();
     int NextLanguagePosition() const;
 };

@@ -37,8 +37,9 @@ TEST(TextIdTest, ValuesKeepTheTableOrder) {
         {TextId::FULL, 582, "FULL"},
         {TextId::SETTING_EXPORT_SAVE, 583, "SETTING_EXPORT_SAVE"},
         {TextId::SAVE_IMPORT_NEWER, 590, "SAVE_IMPORT_NEWER"},
+        {TextId::HOME_SCREEN_HINT, 594, "HOME_SCREEN_HINT"},
     };
-    EXPECT_EQ(kTextIdCount, 591);
+    EXPECT_EQ(kTextIdCount, 595);
     for (const auto& c : cases) {
         EXPECT_EQ(static_cast<int>(c.id), c.value) << c.name;
         EXPECT_EQ(TextIdName(c.id), c.name) << c.value;

@@ -21,7 +21,8 @@ std::optional<DataFolder> HeadlessPlatform::folderFor(const Options& options) {
 }
 
 Services HeadlessPlatform::services() {
-    return {&prefs_, &localization_, &audio_, &input_, &haptics_, &review_, &app_, &random_, &saves_};
+    return {&prefs_,  &localization_, &audio_,  &input_, &haptics_,
+            &review_, &app_,          &random_, &saves_, &keeping_};
 }
 
 } // namespace lt

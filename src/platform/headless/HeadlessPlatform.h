@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessHaptics.h"
 #include "platform/headless/HeadlessReviewPrompt.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/DiskSaveKeeping.h"
 #include "platform/services/FileSaveExchange.h"
 #include "platform/services/Input.h"
 #include "platform/services/Localization.h"
@@ -50,6 +51,7 @@ public:
     HeadlessAppInfo& app() { return app_; }
     Random& random() { return random_; }
     FileSaveExchange& saves() { return saves_; }
+    DiskSaveKeeping& keeping() { return keeping_; }
     const Options& options() const { return options_; }
 
 private:
@@ -66,6 +68,7 @@ private:
     HeadlessAppInfo app_;
     Random random_;
     FileSaveExchange saves_;
+    DiskSaveKeeping keeping_;
 };
 
 } // namespace lt

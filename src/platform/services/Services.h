@@ -11,6 +11,7 @@ class ReviewPrompt;
 class AppInfo;
 class Random;
 class SaveExchange;
+class SaveKeeping;
 
 // What the game asks of the platform beyond the scene. Every pointer is set: the
 // headless backend fills it with silent stand-ins, so game code never tests for one.
@@ -24,6 +25,7 @@ struct Services {
     AppInfo* app = nullptr;
     Random* random = nullptr;
     SaveExchange* saves = nullptr;
+    SaveKeeping* keeping = nullptr;
 };
 
 } // namespace lt
