@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <regex>
 #include <set>
 #include <unistd.h>
 
@@ -219,8 +218,16 @@ public:
     void OverflowFirstNumber(const std::string& file) {
         std::ifstream in(folder_ / file);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Write(folder_ / file, std::regex_replace(text, std::regex(": -?[0-9][0-9.]*"), ": 1e400",
-                                                 std::regex_constants::format_first_only));
+        // Found by hand: std::regex trips a false maybe-uninitialized warning of GCC 12 when optimised.
+        for (size_t at = text.find(": "); at != std::string::npos; at = text.find(": ", at + 1)) {
+            size_t start = at + 2;
+            if (start < text.size() && text[start] == '-') ++start;
+            if (start >= text.size() || !std::isdigit(static_cast<unsigned char>(text[start]))) continue;
+            const size_t end = std::min(text.find_first_not_of("0123456789.", start), text.size());
+            Write(folder_ / file, text.substr(0, at) + ": 1e400" + text.substr(end));
+            return;
+        }
+        ADD_FAILURE() << file << " holds no number";
     }
 
     ContentError Error() const {
