@@ -129,9 +129,10 @@ TEST(ContentLoaderTest, ShippedUpgradesGrowWithEveryLevel) {
     const TurretConfig turret = LoadShipped().turretConfig;
     const std::pair<const std::vector<UpgradeItemData>*, bool> categories[] = {
         {&turret.ATK, true}, {&turret.HP, false}, {&turret.COIN, false}, {&turret.SATELLITE, false}};
-    for (const auto& [items, attackCurve] : categories)
-        for (const UpgradeItemData& c : *items)
+    for (const auto& category : categories)
+        for (const UpgradeItemData& c : *category.first)
             for (int32_t level = 0; level < 60; ++level) {
+                const bool attackCurve = category.second;
                 const auto value = [&](int32_t l) {
                     return attackCurve
                                ? Common::CalTurretAttackValue(c.startValue, c.levelUpBase, l, c.levelUpMulti)

@@ -1,0 +1,153 @@
+// The web build in the machine's Chromium, as a phone shows it: a first launch, a run played by
+// touch, a factory purchase that survives a reload and a killed browser, the browser's language,
+// and offline play after the first visit.
+//   node --test web/test/page.test.mjs   (SITE=build/web/site, SHOTS=folder for screenshots)
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { dump, launch, newProfile, openGame, play, removeProfile, serve, tap, waitForFrame } from './browser.mjs';
+
+const site = resolve(process.env.SITE ?? 'build/web/site');
+const shots = process.env.SHOTS ? resolve(process.env.SHOTS) : null;
+if (shots) mkdirSync(shots, { recursive: true });
+
+let served;
+let profile;
+let browser;
+let page;
+
+before(async () => {
+  served = await serve(site);
+  profile = newProfile();
+  browser = await launch(profile);
+  page = await openGame(browser, served.url);
+});
+
+after(async () => {
+  await browser?.close().catch(() => {});
+  served?.server.close();
+  removeProfile(profile);
+});
+
+async function until(condition, what, timeout = 20000) {
+  const start = Date.now();
+  for (;;) {
+    const state = await dump(page);
+    if (condition(state)) return state;
+    if (Date.now() - start > timeout) assert.fail(`${what}: not within ${timeout} ms; state ${state.state}`);
+    await play(page, 250);
+  }
+}
+
+async function screenshot(name) {
+  if (shots) await page.screenshot({ path: join(shots, `${name}.png`) });
+}
+
+const savedToBrowser = () => page.waitForFunction(() => window.game.save.saved(), { timeout: 10000 });
+
+test('a first launch shows the tutorial over home', async () => {
+  const state = await until((s) => s.views.tutView.alpha === 1, 'the tutorial');
+  assert.equal(state.state, 'HOME_MENU');
+  assert.equal(state.prefs.FirstData, 1);
+  assert.equal(state.language, 'English');
+  await screenshot('home');
+});
+
+test('touch taps start a run, buy an in-run upgrade, and after the run a factory level', async () => {
+  await tap(page, 'HomeView.GoBattle');
+  await until((s) => s.state === 'PLAYING', 'the run starts');
+  await tap(page, 'GameView.ChangeGameSpeed');
+  await until((s) => s.timeScale === 1.5, 'one and a half speed');
+  await tap(page, 'GameView.ChangeGameSpeed'); // the double speed comes with a rewarded ad
+  await until((s) => s.timeScale === 2, 'double speed');
+  const before = await until((s) => s.currentCoin >= 50, 'coins for an upgrade');
+  await tap(page, 'MainBoard.ATK.0');
+  const bought = await until((s) => s.upgrades.ATK[0].inGameLevel === 1, 'the in-run upgrade');
+  assert.ok(bought.currentCoin < before.currentCoin, 'the upgrade was paid with coins');
+  await play(page, 15000);
+  await screenshot('run');
+  await until((s) => s.state === 'GAME_OVER', 'the turret falls', 150000);
+  await until((s) => s.views.retriveView.interactable, 'the revive offer');
+  await tap(page, 'RetriveView.Exit');
+  await until((s) => s.views.resultView.alpha === 1, 'the results');
+  await tap(page, 'ResultView.Claim');
+  const home = await until((s) => s.state === 'HOME_MENU' && s.currentGold > 0, 'home with the run\'s gold');
+  await until(() => true, 'home');
+  await play(page, 1000);
+  await tap(page, 'BottomHomeTab.ChooseFactory');
+  await play(page, 1000);
+  await tap(page, 'FactoryView.ATK.0');
+  const factory = await until((s) => s.upgrades.ATK[0].baseLevel === 1, 'the factory level');
+  assert.ok(factory.currentGold < home.currentGold, 'the level was paid with gold');
+  assert.equal(factory.prefs.ATK, 1);
+  await play(page, 500);
+  await screenshot('factory');
+});
+
+test('a browser killed right after a purchase keeps it; leaving and reloading keeps it and the timers', async () => {
+  await savedToBrowser();
+  const bought = await dump(page);
+  browser.process().kill('SIGKILL');
+  await new Promise((done) => browser.process().once('exit', done));
+  browser = await launch(profile);
+  page = await openGame(browser, served.url);
+  await play(page, 500);
+  const restarted = await dump(page);
+  assert.equal(restarted.upgrades.ATK[0].baseLevel, 1, 'the purchase survived the kill');
+  assert.equal(restarted.currentGold, bought.prefs.Gold);
+
+  // Another tab hides the page: the game pauses, saves its timers and copies the save out.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await page.waitForFunction(() => document.visibilityState === 'hidden' && window.game.save.state.committed > 0);
+  await savedToBrowser();
+  const left = await dump(page);
+  await other.close();
+  await page.bringToFront();
+  await page.reload({ waitUntil: 'load' });
+  await waitForFrame(page);
+  await play(page, 500);
+  const reloaded = await dump(page);
+  assert.equal(reloaded.upgrades.ATK[0].baseLevel, 1, 'the purchase survived the reload');
+  assert.equal(reloaded.currentGold, bought.prefs.Gold);
+  for (const flag of Object.keys(bought.prefs).filter((key) => key.startsWith('Tut')))
+    assert.equal(reloaded.prefs[flag], bought.prefs[flag], `tutorial flag ${flag}`);
+  assert.equal(reloaded.views.tutView.alpha, 0, 'the finished tutorial does not come back');
+  // The idle claim bar goes on from where it was when the page was left, never starting over.
+  assert.ok(left.prefs.ClaimTimer > 0, 'leaving the page saved the idle timer');
+  assert.equal(reloaded.prefs.ClaimTimer, left.prefs.ClaimTimer);
+});
+
+test('the page plays offline after the first visit', async () => {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  await page.setOfflineMode(true);
+  try {
+    await page.reload({ waitUntil: 'load' });
+    await waitForFrame(page);
+    await play(page, 500);
+    assert.equal((await dump(page)).upgrades.ATK[0].baseLevel, 1);
+  } finally {
+    await page.setOfflineMode(false);
+  }
+});
+
+test('the browser\'s language is the game\'s, and Japanese texts are drawn with the CJK font', async () => {
+  const japanese = newProfile();
+  const other = await launch(japanese);
+  try {
+    const fonts = [];
+    const shown = await openGame(other, served.url, {
+      languages: 'ja-JP,ja',
+      onResponse: (response) => response.url().includes('/fonts/') && fonts.push(response.status()),
+    });
+    assert.equal((await shown.evaluate(() => window.game.dump())).language, 'Japanese');
+    await shown.evaluate(() => window.game.fonts.fetched());
+    assert.deepEqual(fonts, [200], 'the CJK font came once');
+    await play(shown, 1000);
+    if (shots) await shown.screenshot({ path: join(shots, 'home-japanese.png') });
+  } finally {
+    await other.close();
+    removeProfile(japanese);
+  }
+});
