@@ -45,7 +45,7 @@ export async function launch(profile) {
 }
 
 // The page as a phone in the given languages (navigator.languages) would show it.
-export async function openGame(browser, url, { onResponse, languages = 'en-US,en' } = {}) {
+export async function openGame(browser, url, { onResponse, languages = 'en-US,en', beforeLoad } = {}) {
   const page = await browser.newPage();
   await page.setViewport(phone);
   const client = await page.createCDPSession();
@@ -55,6 +55,7 @@ export async function openGame(browser, url, { onResponse, languages = 'en-US,en
   });
   page.on('pageerror', (error) => console.error('page error:', error.message));
   if (onResponse) page.on('response', onResponse);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.goto(url, { waitUntil: 'load' });
   await waitForFrame(page);
   return page;

@@ -1,0 +1,108 @@
+// The web build's figures, printed as one JSON object (a benchmark, not a test: nothing here
+// passes or fails): download sizes, time from navigation to the first drawn frame, main-thread
+// time per frame during a run in headless Chromium as a phone, and the battle logic's frame time
+// under node against the desktop build's.
+//   node web/bench/page-bench.mjs [--site build/web/site] [--native build/release] [--web build/web]
+import { spawnSync } from 'node:child_process';
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { parseArgs } from 'node:util';
+import { gzipSync } from 'node:zlib';
+import { dump, launch, newProfile, openGame, play, removeProfile, serve, tap } from '../test/browser.mjs';
+
+const { values: args } = parseArgs({
+  options: {
+    site: { type: 'string', default: 'build/web/site' },
+    native: { type: 'string', default: 'build/release' },
+    web: { type: 'string', default: 'build/web' },
+    loads: { type: 'string', default: '3' },
+  },
+});
+const site = resolve(args.site);
+
+function filesUnder(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? filesUnder(path) : [path];
+  });
+}
+
+function sizes() {
+  const files = {};
+  for (const path of filesUnder(site)) {
+    const bytes = readFileSync(path);
+    files[path.slice(site.length + 1)] = { bytes: bytes.length, gzip: gzipSync(bytes).length };
+  }
+  const latin = Object.entries(files).filter(([name]) => !name.startsWith('fonts/'));
+  return { files, firstVisitLatinGzip: latin.reduce((sum, [, size]) => sum + size.gzip, 0) };
+}
+
+const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.floor(q * (values.length - 1))];
+
+// The time each display frame's callbacks take on the main thread: the game's whole frame.
+const frameTimer = () => {
+  window.frameWork = [];
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) =>
+    request((now) => {
+      const start = performance.now();
+      callback(now);
+      window.frameWork.push(performance.now() - start);
+    });
+};
+
+async function browserFigures(url) {
+  const firstFrames = [];
+  let run = null;
+  for (let load = 0; load < Number(args.loads); ++load) {
+    const profile = newProfile();
+    const browser = await launch(profile);
+    try {
+      const game = await openGame(browser, url, { beforeLoad: frameTimer });
+      firstFrames.push((await game.evaluate(() => window.game.timing())).firstFrame);
+      if (load === 0) run = await runFigures(game);
+    } finally {
+      await browser.close();
+      removeProfile(profile);
+    }
+  }
+  return { firstDrawnFrameMs: { median: quantile(firstFrames, 0.5), all: firstFrames }, run };
+}
+
+async function runFigures(page) {
+  await tap(page, 'HomeView.GoBattle');
+  await play(page, 20000);
+  await page.evaluate(() => {
+    window.frameWork = [];
+  });
+  const start = await page.evaluate(() => performance.now());
+  await play(page, 10000);
+  const work = await page.evaluate(() => window.frameWork);
+  const seconds = ((await page.evaluate(() => performance.now())) - start) / 1000;
+  const state = await dump(page);
+  return {
+    enemies: state.enemies,
+    wave: state.currentWave,
+    framesPerSecond: work.length / seconds,
+    mainThreadMsPerFrame: { median: quantile(work, 0.5), p95: quantile(work, 0.95) },
+  };
+}
+
+function logicBench() {
+  const filter = ['--benchmark_filter=BM_BattleFrame', '--benchmark_format=json', '--benchmark_min_time=1'];
+  const read = (command, argv) => {
+    const run = spawnSync(command, argv, { encoding: 'utf8' });
+    return JSON.parse(run.stdout.slice(run.stdout.indexOf('{'))).benchmarks[0].real_time;
+  };
+  const native = read(join(args.native, 'bench', 'BattleBench'), filter);
+  const web = read(process.execPath, ['--no-experimental-fetch', join(args.web, 'bench', 'BattleBench.js'), ...filter]);
+  return { battleFrameUs: { native, web }, webOverNative: web / native };
+}
+
+const { server, url } = await serve(site);
+try {
+  const figures = { sizes: sizes(), browser: await browserFigures(url), logic: logicBench() };
+  console.log(JSON.stringify(figures, null, 2));
+} finally {
+  server.close();
+}
