@@ -1,10 +1,10 @@
 #include "game/SaveArchive.h"
 
 #include "platform/base/Base64Url.h"
+#include "platform/base/BitCast.h"
 #include "platform/base/Crc32.h"
 #include "platform/services/SaveExchange.h"
 
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -38,7 +38,7 @@ void PutEntry(std::string& out, const Entry& entry) {
         PutNumber(out, (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
         return;
     }
-    const auto bits = std::bit_cast<std::uint64_t>(entry.value);
+    const auto bits = lt::bitCast<std::uint64_t>(entry.value);
     for (int shift = 0; shift < 64; shift += 8)
         out += static_cast<char>((bits >> shift) & 0xFF);
 }
@@ -99,7 +99,7 @@ bool ReadValue(PayloadReader& in, Entry& entry) {
     for (int i = 0; i < 8; ++i)
         bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(raw[i])) << (8 * i);
     entry.isFloat = true;
-    entry.value = std::bit_cast<double>(bits);
+    entry.value = lt::bitCast<double>(bits);
     return std::isfinite(entry.value) && static_cast<double>(static_cast<float>(entry.value)) == entry.value;
 }
 

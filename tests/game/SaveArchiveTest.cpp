@@ -1,12 +1,12 @@
 #include "game/SaveArchive.h"
 
 #include "platform/base/Base64Url.h"
+#include "platform/base/BitCast.h"
 #include "platform/base/Crc32.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -47,7 +47,7 @@ void ExpectSameEntries(const std::vector<Entry>& read, const std::vector<Entry>&
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].key, written[i].key);
         EXPECT_EQ(read[i].isFloat, written[i].isFloat) << read[i].key;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(read[i].value), std::bit_cast<std::uint64_t>(written[i].value))
+        EXPECT_EQ(lt::bitCast<std::uint64_t>(read[i].value), lt::bitCast<std::uint64_t>(written[i].value))
             << read[i].key;
     }
 }
@@ -153,7 +153,7 @@ TEST(SaveArchiveTest, RefusesAWellSummedPayloadOfImpossibleValues) {
     const std::string floatKind = "\x01";
     auto doubleBytes = [](double value) {
         std::string bytes;
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = lt::bitCast<std::uint64_t>(value);
         for (int shift = 0; shift < 64; shift += 8)
             bytes += static_cast<char>((bits >> shift) & 0xFF);
         return bytes;
