@@ -18,6 +18,23 @@ TextScript detectTextScript(std::string_view utf8, std::string_view language) {
     return TextScript::Han;
 }
 
+const char* languageTag(std::string_view languageName) {
+    static constexpr std::pair<std::string_view, const char*> tags[] = {{"Dutch", "nl"},
+                                                                        {"English", "en"},
+                                                                        {"French", "fr"},
+                                                                        {"German", "de"},
+                                                                        {"Japanese", "ja"},
+                                                                        {"Korean", "ko"},
+                                                                        {"Norwegian", "nb"},
+                                                                        {"Portuguese", "pt"},
+                                                                        {"Spanish", "es"},
+                                                                        {"Vietnamese", "vi"},
+                                                                        {"ChineseTraditional", "zh-TW"}};
+    for (const auto& [name, tag] : tags)
+        if (name == languageName) return tag;
+    return "en";
+}
+
 const char* scriptCode(TextScript script) {
     switch (script) {
     case TextScript::Han:

@@ -13,6 +13,10 @@ enum class TextScript { Latin, Han, Japanese, Hangul };
 // decides between Chinese and Japanese for Han characters.
 TextScript detectTextScript(std::string_view utf8, std::string_view language = {});
 
+// The language tag ("ja", "zh-TW") of a language of the translation table ("Japanese",
+// "ChineseTraditional"); "en" for a name it does not know.
+const char* languageTag(std::string_view languageName);
+
 // The ISO 15924 code for text shaping, such as "Latn".
 const char* scriptCode(TextScript script);
 // The fontconfig language for finding a font that covers the script.

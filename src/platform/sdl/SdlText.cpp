@@ -2,6 +2,8 @@
 
 #include "platform/render/LineBreaker.h"
 
+#include <cmath>
+
 namespace lt {
 
 namespace {
@@ -28,12 +30,32 @@ size_t SdlText::KeyHash::operator()(const Key& key) const {
 
 SdlText::Image SdlText::render(const Request& request) {
     if (request.text.empty() || request.pixelSize < 1) return {};
-    Key key{request.text, detectTextScript(request.text, request.language), request.pixelSize,
-            std::max(0, request.wrapWidth), request.alignment};
+    Key key{request.text,      detectTextScript(request.text, request.language),
+            request.pixelSize, std::max(0, request.wrapWidth),
+            request.alignment, request.language};
     Entry* entry = cache_.find(key);
     if (!entry && fonts_.pending(key.script)) return {};
     if (!entry) entry = &cache_.insert(key, rasterise(key));
     return {entry->texture.get(), entry->width, entry->height};
+}
+
+SdlText::Fitted SdlText::fit(Request request, int boxWidth, int boxHeight) {
+    const int full = request.pixelSize;
+    const int smallest = std::max(1, static_cast<int>(std::ceil(full * smallestShare)));
+    auto fitsBox = [&](const Image& image) {
+        return image.width <= boxWidth && (request.wrapWidth == 0 || image.height <= boxHeight);
+    };
+    Image image = render(request);
+    if (!image.texture || fitsBox(image)) return {image, full, true};
+    // One line shrinks in proportion at once; wrapped lines re-break at each smaller size.
+    int size = request.wrapWidth == 0 ? std::max(smallest, full * boxWidth / std::max(1, image.width)) : full;
+    while (!fitsBox(image) && size > smallest) {
+        size = request.wrapWidth == 0 ? size : std::max(smallest, size - std::max(1, full / 20));
+        request.pixelSize = size;
+        image = render(request);
+        if (request.wrapWidth == 0) break;
+    }
+    return {image, size, fitsBox(image)};
 }
 
 SdlText::Entry SdlText::rasterise(const Key& key) {
@@ -41,10 +63,11 @@ SdlText::Entry SdlText::rasterise(const Key& key) {
     if (!font) return {};
     constexpr int alignments[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(font, alignments[static_cast<int>(key.alignment)]);
-    // Our own breaks, as the font library knows no rules for Chinese and Japanese; a wrap
+    // Unicode's breaks, as the font library knows no rules for Chinese and Japanese; a wrap
     // width of 0 then breaks only at their line feeds.
     const std::string lines =
-        key.wrapWidth > 0 ? LineBreaker::Break(key.text, key.wrapWidth, widthIn(font)) : key.text;
+        key.wrapWidth > 0 ? LineBreaker::Shipped().Break(key.text, key.language, key.wrapWidth, widthIn(font))
+                          : key.text;
     SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0));
     if (!surface) return {};
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));

@@ -31,8 +31,21 @@ public:
     SdlText(SDL_Renderer* renderer, size_t capacity = defaultCapacity,
             SdlFonts::Source fonts = platformFontSource());
 
+    // A text too big for its box shrinks, to no less than this share of its size; what still
+    // does not fit is drawn over the box's edge (and is a fault of the layout).
+    static constexpr float smallestShare = 0.85f;
+    struct Fitted {
+        Image image;
+        int pixelSize = 0;
+        bool fits = true; // within the box at pixelSize
+    };
+
     // The text's image; an empty image when there is nothing to draw or no font for it.
     Image render(const Request& request);
+    // The largest size, from the request's down to smallestShare of it, at which the text fits
+    // a box of the given output pixels: one line across the width, or wrapped lines (the
+    // request's wrap width) within its height as well.
+    Fitted fit(Request request, int boxWidth, int boxHeight);
     SdlFonts& fonts() { return fonts_; }
     size_t cachedCount() const { return cache_.size(); }
 
@@ -42,6 +55,7 @@ private:
         TextScript script;
         int pixelSize, wrapWidth;
         TextAlign alignment;
+        std::string language; // where lines may break
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {

@@ -1,9 +1,12 @@
 #include "platform/sdl/SdlUiPainter.h"
 
 #include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
+#include "platform/render/TextScript.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlSprites.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/ImageFill.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -37,6 +40,8 @@ CanvasRect fractionOf(const CanvasRect& part, const CanvasRect& area) {
 
 void SdlUiPainter::paint(const Scene& scene) {
     tree_.rebuild(scene);
+    const Localization* table = scene.services().localization;
+    language_ = table ? languageTag(table->language()) : "";
     for (const UiTree::Node& node : tree_.nodes()) {
         if (node.alpha <= 0 || node.bounds.w <= 0 || node.bounds.h <= 0) continue;
         canvas_.setClip(node.clip);
@@ -89,6 +94,14 @@ void SdlUiPainter::slicedImage(const UiTree::Node& node, const SpriteManifest::S
     if (part != area) canvas_.setClip(node.clip);
 }
 
+SdlText::Request SdlUiPainter::request(const UiTree::Node& node, const UiText& text) const {
+    const float density = canvas_.density();
+    const float scale = node.scale > 0 ? node.scale : 1;
+    const int width = static_cast<int>(node.bounds.w / scale * density);
+    return {text.text, text.language.empty() ? language_ : text.language,
+            static_cast<int>(std::lround(text.fontSize * density)), text.wrap ? width : 0, text.alignment};
+}
+
 void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {
     Color color = text.color;
     color.a *= node.alpha;
@@ -97,14 +110,8 @@ void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {
     // Rasterised at the unscaled size, so a widget that pops in by scale reuses one texture.
     float scale = node.scale > 0 ? node.scale : 1;
     int width = static_cast<int>(node.bounds.w / scale * density);
-    SdlText::Request request{text.text, text.language, static_cast<int>(std::lround(text.fontSize * density)),
-                             text.wrap ? width : 0, text.alignment};
-    SdlText::Image image = text_.render(request);
-    // A single line longer than its box, as some languages' captions are, shrinks to fit.
-    if (!text.wrap && image.width > width && width > 0) {
-        request.pixelSize = std::max(1, request.pixelSize * width / image.width);
-        image = text_.render(request);
-    }
+    const SdlText::Image image =
+        text_.fit(request(node, text), width, static_cast<int>(node.bounds.h / scale * density)).image;
     if (!image.texture) return;
     float w = image.width / density * scale, h = image.height / density * scale;
     const CanvasRect& box = node.bounds;

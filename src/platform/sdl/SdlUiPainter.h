@@ -2,7 +2,10 @@
 
 #include "platform/base/Color.h"
 #include "platform/render/SpriteManifest.h"
+#include "platform/sdl/SdlText.h"
 #include "platform/ui/UiTree.h"
+
+#include <string>
 
 #include <SDL.h>
 
@@ -30,10 +33,17 @@ private:
                      const CanvasRect& area, const CanvasRect& part, Color color);
     void text(const UiTree::Node& node, const UiText& text);
 
+public:
+    // What a label asks of the text renderer: its text at its size, in the interface's
+    // language when it names none (which decides where its lines may break).
+    SdlText::Request request(const UiTree::Node& node, const UiText& text) const;
+
+private:
     SdlCanvas& canvas_;
     SdlSprites& sprites_;
     SdlText& text_;
     UiTree tree_;
+    std::string language_; // the interface's, as a tag such as "ja"
 };
 
 } // namespace lt

@@ -20,6 +20,7 @@ int tenPerCharacter(std::string_view line) {
 
 struct BreakCase {
     const char* name;
+    const char* language;
     const char* text;
     int width;
     const char* lines;
@@ -31,23 +32,27 @@ void PrintTo(const BreakCase& c, std::ostream* out) {
 
 class LineBreakerTest : public ::testing::TestWithParam<BreakCase> {};
 
-TEST_P(LineBreakerTest, BreaksWhereTheScriptAllows) {
-    EXPECT_EQ(LineBreaker::Break(GetParam().text, GetParam().width, tenPerCharacter), GetParam().lines);
+TEST_P(LineBreakerTest, BreaksBetweenWordsAndNeverInsideOne) {
+    const BreakCase& c = GetParam();
+    EXPECT_EQ(LineBreaker::Shipped().Break(c.text, c.language, c.width, tenPerCharacter), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineBreakerTest,
-    ::testing::Values(BreakCase{"FitsWhole", "Tap Battle", 100, "Tap Battle"},
-                      BreakCase{"WordsAtSpaces", "Tap Battle to start", 100, "Tap Battle\nto start"},
-                      BreakCase{"SpacesAtABreakGo", "Tap   Battle", 60, "Tap\nBattle"},
-                      BreakCase{"LongWordSplitByCharacters", "Wiederbelebungen", 60, "Wieder\nbelebu\nngen"},
-                      BreakCase{"LineFeedsStay", "One\n\nTwo three", 50, "One\n\nTwo\nthree"},
-                      BreakCase{"JapaneseBetweenCharacters", "タレットを守ろう", 50, "タレットを\n守ろう"},
-                      BreakCase{"NotBeforeTheLongVowelMark", "1000ゴールド", 50, "1000\nゴールド"},
-                      BreakCase{"NotBeforeAFullStop", "守れ。戦え", 20, "守\nれ。\n戦え"},
-                      BreakCase{"NotAfterAnOpeningBracket", "「戦え」", 30, "「戦\nえ」"},
-                      BreakCase{"ChineseBetweenCharacters", "點擊戰鬥開始", 40, "點擊戰鬥\n開始"},
-                      BreakCase{"KoreanAtSpacesOnly", "포탑을 지키세요", 50, "포탑을\n지키세요"}),
+    ::testing::Values(
+        BreakCase{"FitsWhole", "en", "Tap Battle", 100, "Tap Battle"},
+        BreakCase{"WordsAtSpaces", "en", "Tap Battle to start", 100, "Tap Battle\nto start"},
+        BreakCase{"SpacesAtABreakGo", "en", "Tap   Battle", 60, "Tap\nBattle"},
+        BreakCase{"ALongWordStaysWhole", "de", "Wiederbelebungen", 60, "Wiederbelebungen"},
+        BreakCase{"AfterAHyphenNotInsideTheWord", "de", "Feuerball-Aufladung", 120, "Feuerball-\nAufladung"},
+        BreakCase{"DutchCompoundStaysWhole", "nl", "Schadebestendigheid verhogen", 150,
+                  "Schadebestendigheid\nverhogen"},
+        BreakCase{"LineFeedsStay", "en", "One\n\nTwo three", 50, "One\n\nTwo\nthree"},
+        BreakCase{"JapaneseKatakanaWordStaysWhole", "ja", "ゴールドを獲得", 40, "ゴールドを\n獲得"},
+        BreakCase{"JapaneseBetweenPhrases", "ja", "タレットを守ろう", 60, "タレットを\n守ろう"},
+        BreakCase{"NotBeforeAFullStop", "ja", "守れ。戦え", 20, "守れ。\n戦え"},
+        BreakCase{"ChineseBetweenCharacters", "zh-TW", "點擊戰鬥開始", 40, "點擊戰鬥\n開始"},
+        BreakCase{"KoreanAtSpaces", "ko", "포탑을 지키세요", 50, "포탑을\n지키세요"}),
     CaseName());
 
 } // namespace

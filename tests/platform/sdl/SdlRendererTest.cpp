@@ -176,16 +176,24 @@ TEST_F(SdlRendererTest, AMissingSpriteIsSkippedAndTheRestIsDrawn) {
     EXPECT_TRUE(near(pixel(360, 640), black));
 }
 
-TEST_F(SdlRendererTest, ASingleLineTooLongForItsBoxShrinksIntoIt) {
+// A line a little too long shrinks into its box; one far too long shrinks no further than
+// SdlText::smallestShare and shows over the box's edge, where a layout check finds it.
+TEST_F(SdlRendererTest, ASingleLineTooLongForItsBoxShrinksIntoItButOnlySoFar) {
     Entity& caption = widget("caption", {300, 600, 120, 60});
     auto& text = caption.addComponent<UiText>();
-    text.text = "A caption far too long";
+    text.text = "Caption";
     text.fontSize = 40;
     text.color = {1, 1, 1, 1};
+    const int natural = renderer->text().render({text.text, "en", 40, 0}).width;
+    caption.getComponent<UiRect>()->sizeDelta.x = natural * 0.9f;
     ASSERT_TRUE(shoot(scene, "shrunk.png"));
     EXPECT_GT(litPixels(300, 600, 120, 60), 0);
     EXPECT_EQ(litPixels(0, 600, 300, 60), 0);
-    EXPECT_EQ(litPixels(420, 600, 300, 60), 0);
+    EXPECT_EQ(litPixels(300 + static_cast<int>(natural * 0.9f) + 1, 600, 100, 60), 0);
+
+    caption.getComponent<UiRect>()->sizeDelta.x = natural * 0.5f;
+    ASSERT_TRUE(shoot(scene, "overflowing.png"));
+    EXPECT_GT(litPixels(300 + static_cast<int>(natural * 0.5f) + 2, 600, 100, 60), 0);
 }
 
 // Under a fractional scale each part of a nine-part image lands between pixels; the parts must
