@@ -20,6 +20,8 @@ public:
                                                  const lt::SdlWindow::Options& window = {});
 
     bool capture(const lt::Scene& scene, const std::filesystem::path& file, std::string& error);
+    // Draws without writing a picture, for checks of what was drawn.
+    lt::SdlRenderer& renderer() { return app_->renderer(); }
 
 private:
     explicit OffscreenCamera(std::unique_ptr<lt::SdlApp> app) : app_(std::move(app)) {}

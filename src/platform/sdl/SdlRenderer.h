@@ -24,6 +24,7 @@ public:
     SdlSprites& sprites() { return sprites_; }
     SdlText& text() { return text_; }
     SdlCanvas& canvas() { return canvas_; }
+    const SdlUiPainter& interface() const { return ui_; }
 
 private:
     SdlCanvas canvas_;

@@ -42,6 +42,8 @@ void SdlUiPainter::paint(const Scene& scene) {
     tree_.rebuild(scene);
     const Localization* table = scene.services().localization;
     language_ = table ? languageTag(table->language()) : "";
+    overflows_.clear();
+    drawnTexts_ = 0;
     for (const UiTree::Node& node : tree_.nodes()) {
         if (node.alpha <= 0 || node.bounds.w <= 0 || node.bounds.h <= 0) continue;
         canvas_.setClip(node.clip);
@@ -110,8 +112,11 @@ void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {
     // Rasterised at the unscaled size, so a widget that pops in by scale reuses one texture.
     float scale = node.scale > 0 ? node.scale : 1;
     int width = static_cast<int>(node.bounds.w / scale * density);
-    const SdlText::Image image =
-        text_.fit(request(node, text), width, static_cast<int>(node.bounds.h / scale * density)).image;
+    const SdlText::Fitted fitted =
+        text_.fit(request(node, text), width, static_cast<int>(node.bounds.h / scale * density));
+    ++drawnTexts_;
+    if (!fitted.fits) overflows_.push_back({node.entity->name, text.text});
+    const SdlText::Image& image = fitted.image;
     if (!image.texture) return;
     float w = image.width / density * scale, h = image.height / density * scale;
     const CanvasRect& box = node.bounds;

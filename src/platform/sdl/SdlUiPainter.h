@@ -6,6 +6,7 @@
 #include "platform/ui/UiTree.h"
 
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -25,25 +26,32 @@ public:
     SdlUiPainter(SdlCanvas& canvas, SdlSprites& sprites, SdlText& text)
         : canvas_(canvas), sprites_(sprites), text_(text) {}
 
+    struct Overflow {
+        std::string widget; // the label's entity name
+        std::string text;
+    };
+
     void paint(const Scene& scene);
+    // The labels of the last frame that did not fit their box even at SdlText::smallestShare.
+    const std::vector<Overflow>& overflows() const { return overflows_; }
+    // How many labels the last frame drew.
+    int drawnTexts() const { return drawnTexts_; }
 
 private:
     void image(const UiTree::Node& node, const UiImage& image);
     void slicedImage(const UiTree::Node& node, const SpriteManifest::Sprite& sprite, SDL_Texture* texture,
                      const CanvasRect& area, const CanvasRect& part, Color color);
     void text(const UiTree::Node& node, const UiText& text);
-
-public:
     // What a label asks of the text renderer: its text at its size, in the interface's
     // language when it names none (which decides where its lines may break).
     SdlText::Request request(const UiTree::Node& node, const UiText& text) const;
-
-private:
     SdlCanvas& canvas_;
     SdlSprites& sprites_;
     SdlText& text_;
     UiTree tree_;
     std::string language_; // the interface's, as a tag such as "ja"
+    std::vector<Overflow> overflows_;
+    int drawnTexts_ = 0;
 };
 
 } // namespace lt
