@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "views/AudioManager.h"
 #include "views/MainBoard.h"
@@ -144,9 +145,19 @@ void FactoryView::LoadTab(TYPE type) {
     RegisterRows(type);
     const Unlocks unlocks = UnlocksOf(type);
     // The unlock panel is the parent of the set's name.
+    const bool offered = NextSet(unlocks) < unlocks.sets.size();
     if (lt::Entity* panel = tab.unlockName ? tab.unlockName->entity().parent() : nullptr)
-        panel->setActive(NextSet(unlocks) < unlocks.sets.size());
+        panel->setActive(offered);
+    FitList(tab, offered);
     ShowUnlock(type);
+}
+
+// With every set unlocked the panel is gone, and the list reaches down into its room.
+void FactoryView::FitList(const Tab& tab, bool panelShown) {
+    lt::UiRect* rect = tab.container->getComponent<lt::UiRect>();
+    if (!rect) return;
+    const float withPanel = listHeights_.try_emplace(tab.container.get(), rect->sizeDelta.y).first->second;
+    rect->sizeDelta.y = panelShown ? withPanel : -rect->anchoredPosition.y;
 }
 
 void FactoryView::UpdateData(TYPE type) {

@@ -6,6 +6,7 @@
 #include "views/UpgradeItemOwner.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,7 @@ private:
         lt::Ref<lt::UiText>& unlockPrice;
         lt::Ref<lt::UiText>& unlockText;
     };
+    void FitList(const Tab& tab, bool panelShown);
     // A category's attribute sets and its unlock level, a GameManager field stored under key.
     struct Unlocks {
         const std::vector<ItemLock>& sets;
@@ -114,4 +116,6 @@ private:
     void BindTab(ViewWidgets& widgets, const TabNames& names);
 
     size_t registeredRows_[4] = {}; // by category: rows whose widgets are registered
+    std::map<const lt::Entity*, float>
+        listHeights_; // each list's height beside its unlock panel, as laid out
 };
