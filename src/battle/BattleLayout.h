@@ -51,6 +51,7 @@ struct BattleLayout {
     struct Turret {
         lt::Vec3 position{};
         std::vector<SpritePart> sprites;
+        std::string aimingSprite; // the part that turns to the target; drawn aiming along +x
         float colliderRadius = 0;
         lt::Vec3 center{};
         lt::Vec3 firePoint{};

@@ -3,6 +3,7 @@
 #include "game/ContentError.h"
 #include "game/ContentJson.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -166,6 +167,11 @@ void ReadTurret(const Node& n, BattleLayout::Turret& turret) {
     turret.position = n.Point("position");
     for (const Node& part : n.Items("sprites"))
         turret.sprites.push_back(ReadSprite(part));
+    turret.aimingSprite = n.Text("aimingSprite");
+    if (std::none_of(turret.sprites.begin(), turret.sprites.end(), [&](const BattleLayout::SpritePart& part) {
+            return part.sprite == turret.aimingSprite;
+        }))
+        n.Fail("aimingSprite", "must name one of the turret's sprites");
     turret.colliderRadius = n.Positive("colliderRadius");
     turret.center = n.Point("center");
     turret.firePoint = n.Point("firePoint");

@@ -179,10 +179,12 @@ lt::Entity& BattleScene::BuildTurret() {
     turret.layer = layout_.layers.tower;
     turret.setPosition(t.position);
     turret.addComponent<lt::CircleCollider>().radius = t.colliderRadius;
+    lt::Entity* barrel = nullptr;
     for (const auto& part : t.sprites) {
         lt::Entity& piece = scene_.createEntity(part.sprite, &turret);
         piece.setLocalPosition(part.offset);
         AddSprite(piece, part.sprite, part.width, part.height, part.order);
+        if (part.sprite == t.aimingSprite) barrel = &piece;
     }
     lt::Entity& center = scene_.createEntity("Center", &turret);
     center.setLocalPosition(t.center);
@@ -198,6 +200,7 @@ lt::Entity& BattleScene::BuildTurret() {
     auto& controller = turret.addComponent<TurretController>();
     controller.turretCenter = lt::Ref<lt::Entity>(center);
     controller.firePoint = lt::Ref<lt::Entity>(firePoint);
+    controller.barrel = lt::Ref<lt::Entity>(barrel);
     controller.attackRangeSpr = lt::Ref<lt::Entity>(marker);
     controller.enemyMask = LayerBit(layout_.layers.enemy);
     controller.shieldFx = lt::Ref<lt::ParticleEffect>(shield);

@@ -1,5 +1,7 @@
 #include "battle/TurretController.h"
 
+#include <cmath>
+
 #include "battle/Battle.h"
 #include "battle/BattleScreens.h"
 #include "battle/BattleSounds.h"
@@ -15,6 +17,8 @@
 #include "platform/render/ParticleEffect.h"
 
 namespace {
+
+constexpr float degreesPerRadian = 180.0f / 3.14159265358979323846f;
 
 // The range marker's scale per configured range point.
 constexpr float rangeMarkerUnit = 0.5f / 25.0f;
@@ -240,6 +244,7 @@ void TurretController::Launch(lt::Vec3 aim, float damage, float speed, bool crit
     const lt::Vec3 origin = firePoint->position();
     const lt::Vec3 d = aim - origin;
     const lt::Vec3 u = d.length() > 0.00001f ? d / d.length() : lt::Vec3{};
+    if (barrel && d.length() > 0.00001f) barrel->setRotation(std::atan2(u.y, u.x) * degreesPerRadian);
     lt::Entity& shot = scene().pool().take(*turretProjectile, origin);
     shot.setRotation(0);
     shot.setRight({u.x, u.y, 0});

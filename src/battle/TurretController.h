@@ -25,6 +25,7 @@ public:
     // Content data
     lt::Ref<lt::Entity> turretCenter;
     lt::Ref<lt::Entity> firePoint;
+    lt::Ref<lt::Entity> barrel; // content data: turned to each shot's aim, for the eye only
     lt::Ref<lt::Entity> attackRangeSpr;
     uint32_t enemyMask = 0;
     lt::Ref<lt::Entity> turretProjectile; // template carrying a TurretProjectile
