@@ -30,5 +30,9 @@ public:
     void BindWidgets(ViewWidgets& widgets) override;
 
 private:
+    void PlaceBesideTouch();
     lt::Routine HideViewIE();
+
+    lt::Ref<lt::Entity> panel; // the notice's box, moved next to each touch that raises it
+    float touchGap = 0;        // content data: canvas pixels between the finger and the box
 };

@@ -86,6 +86,13 @@ std::vector<std::string> ViewWidgets::spriteListSetting(const std::string& name,
     return sprites;
 }
 
+float ViewWidgets::distanceSetting(const std::string& name) const {
+    const nlohmann::json& value = setting(name);
+    if (!value.is_number() || value.get<double>() < 0)
+        throw ContentError(file_, "settings", name, "must be a number of canvas pixels, 0 or more");
+    return value.get<float>();
+}
+
 void ViewWidgets::CheckBindings() const {
     for (const Binding& binding : bindings_)
         if (!operations_.contains(binding.operation))

@@ -62,6 +62,8 @@ public:
     // The layout file's settings: a sprite name of the manifest, or a list of them.
     std::string spriteSetting(const std::string& name) const;
     std::vector<std::string> spriteListSetting(const std::string& name, size_t count) const;
+    // A number of the settings, from 0 up.
+    float distanceSetting(const std::string& name) const;
 
     // Used by the builder.
     void setRoot(lt::Entity& root) { root_ = &root; }
