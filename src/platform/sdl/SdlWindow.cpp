@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <cmath>
+
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 
@@ -89,15 +91,28 @@ float SdlWindow::pixelDensity() const {
     return density > 0 ? density : 1.0f;
 }
 
+// The letterbox is read in output pixels with the canvas scaling off for the read: SDL rounds
+// a scaled viewport its own way, and at some window sizes would write a row more than a
+// picture sized from the scaled viewport holds.
 bool SdlWindow::capturePng(const std::filesystem::path& path, std::string& error) const {
+    SDL_Renderer* renderer = renderer_.get();
     SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer_.get(), &viewport);
+    SDL_RenderGetViewport(renderer, &viewport);
     float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(renderer_.get(), &scaleX, &scaleY);
-    int w = static_cast<int>(viewport.w * scaleX + 0.5f), h = static_cast<int>(viewport.h * scaleY + 0.5f);
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                      shot->pitch) != 0) {
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    int outputW = 0, outputH = 0, logicalW = 0, logicalH = 0;
+    SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+    SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+    const int x = std::clamp(static_cast<int>(std::lround(viewport.x * scaleX)), 0, outputW);
+    const int y = std::clamp(static_cast<int>(std::lround(viewport.y * scaleY)), 0, outputH);
+    const SDL_Rect area{x, y, std::clamp(static_cast<int>(std::lround(viewport.w * scaleX)), 1, outputW - x),
+                        std::clamp(static_cast<int>(std::lround(viewport.h * scaleY)), 1, outputH - y)};
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    const bool read = shot && SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                                   shot->pitch) == 0;
+    SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+    if (!read) {
         error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }

@@ -196,23 +196,45 @@ TEST_F(SdlRendererTest, ASingleLineTooLongForItsBoxShrinksIntoItButOnlySoFar) {
     EXPECT_GT(litPixels(300 + static_cast<int>(natural * 0.5f) + 2, 600, 100, 60), 0);
 }
 
-// Under a fractional scale each part of a nine-part image lands between pixels; the parts must
-// still meet without a gap that lets the background through.
-class FractionalScaleTest : public SdlRendererTest {
-protected:
-    SdlWindow::Options windowOptions() const override { return {"test", 450, 800, false}; }
+struct WindowSize {
+    int width, height;
 };
 
-TEST_F(FractionalScaleTest, SlicedPartsMeetWithoutGaps) {
-    widget("panel", {101, 103, 301, 333}).addComponent<UiImage>().sprite = "frame";
+// Under a fractional scale each part of a nine-part image lands between pixels; the parts must
+// still meet without a gap that lets the background through, whatever size the window has
+// (letterboxed or not).
+class FractionalScaleTest : public SdlRendererTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    SdlWindow::Options windowOptions() const override {
+        return {"test", GetParam().width, GetParam().height, false};
+    }
+};
+
+TEST_P(FractionalScaleTest, SlicedPartsMeetWithoutSeamsAtAnyWindowSize) {
+    const CanvasRect panels[] = {{101, 103, 301, 333}, {37.5f, 611.3f, 645, 97}, {250.7f, 900, 119, 219}};
+    for (const CanvasRect& area : panels)
+        widget("panel", area).addComponent<UiImage>().sprite = "frame";
     ASSERT_TRUE(shoot(scene, "seams.png"));
-    const int left = 101 * 5 / 8 + 1, right = 402 * 5 / 8 - 1, top = 103 * 5 / 8 + 1,
-              bottom = 436 * 5 / 8 - 1;
-    for (int y = top; y < bottom; ++y)
-        EXPECT_GT(litPixels(left, y, right - left, 1), right - left - 1) << "row " << y;
-    for (int x = left; x < right; ++x)
-        EXPECT_GT(litPixels(x, top, 1, bottom - top), bottom - top - 1) << "column " << x;
+    const float scale = std::min(shot->w / 720.0f, shot->h / 1280.0f);
+    const float offsetX = (shot->w - 720 * scale) / 2, offsetY = (shot->h - 1280 * scale) / 2;
+    for (const CanvasRect& area : panels) {
+        const int left = static_cast<int>(std::ceil(offsetX + area.x * scale)) + 1;
+        const int right = static_cast<int>(std::floor(offsetX + area.right() * scale)) - 1;
+        const int top = static_cast<int>(std::ceil(offsetY + area.y * scale)) + 1;
+        const int bottom = static_cast<int>(std::floor(offsetY + area.bottom() * scale)) - 1;
+        for (int y = top; y < bottom; ++y)
+            EXPECT_EQ(litPixels(left, y, right - left, 1), right - left) << "row " << y << " of " << area.y;
+        for (int x = left; x < right; ++x)
+            EXPECT_EQ(litPixels(x, top, 1, bottom - top), bottom - top) << "column " << x << " of " << area.x;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, FractionalScaleTest,
+                         ::testing::Values(WindowSize{450, 800}, WindowSize{393, 852}, WindowSize{607, 1080}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 class HighDensityTest : public SdlRendererTest {
 protected:
