@@ -5,6 +5,7 @@
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -104,8 +105,10 @@ TEST_F(ViewsAssemblyBroken, AControlBoundToNoOperationStopsTheAssembly) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "lt_views_assembly";
     std::filesystem::remove_all(folder);
     std::filesystem::copy(std::filesystem::path(LT_ASSETS_DIR) / "layout", folder);
-    std::ofstream(folder / "tw_up_view.json")
-        << R"({"root": {"name": "TWUpView", "fade": {}, "children": [{"name": "x", "button": "TWUpView.Fly"}]}})";
+    // The shipped popup with one more button, bound to an operation the popup does not offer.
+    nlohmann::json popup = nlohmann::json::parse(std::ifstream(folder / "tw_up_view.json"));
+    popup["root"]["children"].push_back({{"name", "x"}, {"button", "TWUpView.Fly"}});
+    std::ofstream(folder / "tw_up_view.json") << popup.dump();
     ViewsAssembly::Paths paths = ViewsAssembly::ShippedPaths(LT_ASSETS_DIR);
     paths.layoutFolder = folder;
     try {
