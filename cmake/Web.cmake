@@ -30,7 +30,11 @@ set(lt_page_library_funcs ${CMAKE_BINARY_DIR}/page-library-funcs.txt)
 file(WRITE ${lt_page_library_funcs} "$autoResumeAudioContext\n$dynCall\n")
 set(lt_page_exports "['_main','_lt_page_set_hidden','_lt_page_dump','_lt_page_locate']")
 
+# The page's file system keeps the content here; the game's default content folder names it.
+set(lt_page_assets /assets)
+
 function(lt_web_page)
+  target_compile_definitions(lt_app PRIVATE LT_ASSETS_FOLDER="${lt_page_assets}")
   add_executable(loneturret-web src/app/PageMain.cpp)
   target_link_libraries(loneturret-web PRIVATE lt_app)
   lt_warnings(loneturret-web)
@@ -39,7 +43,7 @@ function(lt_web_page)
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js -sMIN_WEBGL_VERSION=2
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${lt_page_library_funcs}"
     "-sEXPORTED_FUNCTIONS=${lt_page_exports}" "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall']"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${lt_page_assets}"
     "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/GameConfig.json"
     "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/localization"
     "SHELL:--preload-file ${LT_WEB_FONT}@/fonts/latin.ttf")

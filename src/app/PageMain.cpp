@@ -1,6 +1,7 @@
 // The game as a web page: the page's script mounts the save from the browser's storage, loads
 // the assets and calls main, which builds the game and hands its loop to the browser's display
 // frames before returning. The save is copied back to the browser's storage after every commit.
+#include "app/AssetsFolder.h"
 #include "app/GameContent.h"
 #include "app/GameStateDump.h"
 #include "app/LaunchPlatform.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-// Where the page's script puts things in the page's file system.
-constexpr const char* pageAssets = "/assets";
+// Where the page's script mounts the save in the page's file system.
 constexpr const char* pageSave = "/save";
 
 struct PageGame {
@@ -90,7 +90,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lt_page_locate(const char* operation
 
 int main() {
     auto page = std::make_unique<PageGame>();
-    page->options.assetsFolder = pageAssets;
+    page->options.assetsFolder = DefaultAssetsFolder().string();
     page->options.dataFolder = pageSave;
     page->platform = MakeLaunchPlatform(page->options);
     page->platform->prefs().addCommitListener([] { EM_ASM(Module.page.saveCommitted()); });
