@@ -9,11 +9,18 @@
 namespace lt {
 namespace {
 
+#ifdef GTEST_HAS_DEATH_TEST
+constexpr bool deathTestsRun = true;
+#else
+constexpr bool deathTestsRun = false; // the web build cannot start a child process to die
+#endif
+
 // Asserts only exist in debug and sanitizer builds; release builds run these as skipped.
 class AssertTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!LT_ASSERTS_ENABLED) GTEST_SKIP() << "asserts are compiled out of this build";
+        if (!deathTestsRun) GTEST_SKIP() << "this build cannot run death tests";
         GTEST_FLAG_SET(death_test_style, "threadsafe");
     }
     Scene scene{Services{}};
@@ -33,8 +40,9 @@ public:
 
 TEST_F(AssertTest, FailureNamesTheFileTheLineAndTheCondition) {
     const int line = __LINE__ + 1;
-    EXPECT_DEATH(LT_ASSERT(1 + 1 == 3, "arithmetic"),
-                 "AssertTest.cpp:" + std::to_string(line) + ": assertion failed: 1 \\+ 1 == 3: arithmetic");
+    EXPECT_DEATH_IF_SUPPORTED(LT_ASSERT(1 + 1 == 3, "arithmetic"),
+                              "AssertTest.cpp:" + std::to_string(line) +
+                                  ": assertion failed: 1 \\+ 1 == 3: arithmetic");
 }
 
 TEST_F(AssertTest, ReachingThroughAnEmptyRefAsserts) {
@@ -43,15 +51,16 @@ TEST_F(AssertTest, ReachingThroughAnEmptyRefAsserts) {
     scene.destroy(&gone);
     scene.step();
     EXPECT_FALSE(ref);
-    EXPECT_DEATH((void)ref->name, "the handle is empty");
-    EXPECT_DEATH((void)(*Ref<Entity>()).name, "the handle is empty");
+    EXPECT_DEATH_IF_SUPPORTED((void)ref->name, "the handle is empty");
+    EXPECT_DEATH_IF_SUPPORTED((void)(*Ref<Entity>()).name, "the handle is empty");
 }
 
 TEST_F(AssertTest, AddingToTheChildrenBeingWalkedAsserts) {
     Entity& parent = scene.createEntity("parent");
     parent.setActive(false);
     scene.createEntity("first", &parent).addComponent<AddsSibling>();
-    EXPECT_DEATH(parent.setActive(true), "changed the children of an entity while they were being walked");
+    EXPECT_DEATH_IF_SUPPORTED(parent.setActive(true),
+                              "changed the children of an entity while they were being walked");
 }
 
 TEST_F(AssertTest, MovingOutOfTheChildrenBeingWalkedAsserts) {
@@ -64,7 +73,8 @@ TEST_F(AssertTest, MovingOutOfTheChildrenBeingWalkedAsserts) {
         void onEnable() override { sibling->setParent(nullptr); }
     };
     scene.createEntity("mover", &parent).addComponent<MovesSibling>().sibling = &stray;
-    EXPECT_DEATH(parent.setActive(true), "changed the children of an entity while they were being walked");
+    EXPECT_DEATH_IF_SUPPORTED(parent.setActive(true),
+                              "changed the children of an entity while they were being walked");
 }
 
 // The guard stops only what would break the walk: in every build, an entity's own hook may
