@@ -20,6 +20,15 @@ public:
     void SendFocus(bool) override {}
     void SendQuit() override {}
     bool QuitRequested() const override { return false; }
+    std::optional<lt::Vec2> WidgetCentre(const std::string& widget) override {
+        if (widget == "SettingView.MusicSlider") return lt::Vec2{225, 400};
+        return std::nullopt;
+    }
+    bool Drag(lt::Vec2, lt::Vec2, int64_t) override { return true; }
+    std::optional<float> Scroll(const std::string& list, float by) override {
+        if (list == "FactoryView.List") return by;
+        return std::nullopt;
+    }
     nlohmann::json Dump() override { return {{"prefs", {{"\xff", 1}}}}; }
     bool Screenshot(const std::string&) override { return false; }
 };
