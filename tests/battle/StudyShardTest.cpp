@@ -158,6 +158,17 @@ TEST_F(StudyShardTest, MergeRefusesShardsThatDoNotMakeOneStudy) {
     }
 }
 
+// A shard file comes from outside: numbers that an int cannot hold are refused, not converted.
+TEST(ShardFileReadTest, RefusesNumbersThatAreNoInt) {
+    for (const char* shard : {"[1.5e34, 2]", "[1, 9223372036854775808]", "[1, 18446744073709551615]",
+                              "[0.5, 2]", "[-2147483649, 2]", "[\"1\", 2]"}) {
+        std::istringstream text(std::string("{\"study\": {}, \"shard\": ") + shard + ", \"json\": false}\n");
+        EXPECT_THROW(ShardFile::Read(text, "shard"), ContentError) << shard;
+    }
+    std::istringstream good("{\"study\": {}, \"shard\": [2, 4], \"json\": false}\n");
+    EXPECT_EQ(ShardFile::Read(good, "shard").shard.count, 4);
+}
+
 TEST_F(StudyShardTest, TheMergeCommandReadsShardFilesAndSaysWhatIsWrong) {
     const BattleSimulator sim = Simulator({"", {0}, {0}, {KIND::BALANCED}, 2});
     const auto folder = std::filesystem::temp_directory_path() / "lt_study_shards";

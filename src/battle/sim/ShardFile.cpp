@@ -22,15 +22,15 @@ nlohmann::json RunLine(const BattleSimulator::Job& job, const BattleSimulator::R
 
 BattleSimulator::RunResult ResultOf(const nlohmann::json& line) {
     BattleSimulator::RunResult r;
-    r.waves = line.at("waves").get<int>();
+    r.waves = lt::intOf(line.at("waves"));
     r.won = line.at("won").get<bool>();
-    r.gold = line.at("gold").get<int>();
-    r.gems = line.at("gems").get<int>();
-    r.kills = line.at("kills").get<int>();
+    r.gold = lt::intOf(line.at("gold"));
+    r.gems = lt::intOf(line.at("gems"));
+    r.kills = lt::intOf(line.at("kills"));
     r.gameSeconds = line.at("gameSeconds").get<double>();
     r.wallSeconds = line.at("wallSeconds").get<double>();
-    r.factoryGold = line.at("factoryGold").get<int>();
-    r.killsByWave = line.at("killsByWave").get<std::vector<int>>();
+    r.factoryGold = lt::intOf(line.at("factoryGold"));
+    r.killsByWave = lt::intsOf(line.at("killsByWave"));
     r.damageByWave = line.at("damageByWave").get<std::vector<double>>();
     return r;
 }
@@ -57,9 +57,11 @@ std::vector<BattleSimulator::Cell> ShardFile::CellsOf(const nlohmann::json& stud
         for (const auto& c : study.at("cells")) {
             const auto policy = UpgradePolicy::Parse(c.at("policy").get<std::string>());
             if (!policy) throw ContentError(file, "study", "policy", "names no policy");
-            cells.push_back({c.at("world").get<int>(), c.at("factoryLevel").get<int>(), *policy});
+            cells.push_back({lt::intOf(c.at("world")), lt::intOf(c.at("factoryLevel")), *policy});
         }
     } catch (const nlohmann::json::exception& e) {
+        throw ContentError(file, "study", "cells", e.what());
+    } catch (const std::invalid_argument& e) {
         throw ContentError(file, "study", "cells", e.what());
     }
     return cells;
@@ -83,13 +85,15 @@ ShardFile ShardFile::Read(std::istream& in, const std::string& file) {
         try {
             if (number == 1) {
                 shardFile.study = line.at("study");
-                shardFile.shard = {line.at("shard").at(0).get<int>(), line.at("shard").at(1).get<int>()};
+                shardFile.shard = {lt::intOf(line.at("shard").at(0)), lt::intOf(line.at("shard").at(1))};
                 shardFile.json = line.at("json").get<bool>();
                 continue;
             }
-            shardFile.jobs.push_back({line.at("cell").get<int>(), line.at("run").get<int>()});
+            shardFile.jobs.push_back({lt::intOf(line.at("cell")), lt::intOf(line.at("run"))});
             shardFile.results.push_back(ResultOf(line));
         } catch (const nlohmann::json::exception& e) {
+            throw ContentError(file, where, "", e.what());
+        } catch (const std::invalid_argument& e) {
             throw ContentError(file, where, "", e.what());
         }
     }

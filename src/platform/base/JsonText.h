@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace lt {
 
@@ -15,6 +19,25 @@ inline nlohmann::json parseJsonOrDiscarded(std::string_view text) {
     } catch (const nlohmann::json::exception&) {
         return nlohmann::json(nlohmann::json::value_t::discarded);
     }
+}
+
+// A whole number that fits an int. nlohmann's own conversion of a fraction or of a number past
+// int's range is undefined, so files from outside are read through this.
+inline int intOf(const nlohmann::json& value) {
+    const bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= uint64_t{INT_MAX}
+                      : value.is_number_integer()
+                          ? value.get<int64_t>() >= INT_MIN && value.get<int64_t>() <= INT_MAX
+                          : false;
+    if (!fits) throw std::invalid_argument("expected a whole number that fits an int, got " + value.dump());
+    return static_cast<int>(value.get<int64_t>());
+}
+
+inline std::vector<int> intsOf(const nlohmann::json& values) {
+    if (!values.is_array()) throw std::invalid_argument("expected an array, got " + values.dump());
+    std::vector<int> ints;
+    for (const nlohmann::json& value : values)
+        ints.push_back(intOf(value));
+    return ints;
 }
 
 } // namespace lt
