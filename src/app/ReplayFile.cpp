@@ -1,6 +1,7 @@
 #include "app/ReplayFile.h"
 
 #include "game/ContentError.h"
+#include "platform/base/JsonText.h"
 
 #include <array>
 #include <string_view>
@@ -68,7 +69,7 @@ Event EventOf(const nlohmann::json& line) {
 
 ReplayFile::Start StartOf(const nlohmann::json& line) {
     ReplayFile::Start start;
-    start.seed = line.at("seed").get<uint64_t>();
+    start.seed = lt::wholeNumberOf<uint64_t>(line.at("seed"));
     start.contentHash = line.at("contentHash").get<std::string>();
     start.language = line.at("language").get<std::string>();
     start.debugKeys = line.at("debugKeys").get<bool>();
@@ -148,16 +149,16 @@ ReplayFile ReplayFile::Read(std::istream& in, const std::string& file) {
                     throw ContentError(file, where, "replay", "is missing: not a replay");
                 replay.start = StartOf(line);
             } else if (line.contains("end")) {
-                replay.end =
-                    End{line.at("frame").get<int64_t>(), line.at("quit").get<bool>(), line.at("dump")};
+                replay.end = End{lt::wholeNumberOf<int64_t>(line.at("frame")), line.at("quit").get<bool>(),
+                                 line.at("dump")};
             } else if (line.contains("ads")) {
                 const auto& ads = line.at("ads");
                 replay.inputs.push_back(
-                    {line.at("frame").get<int64_t>(),
+                    {lt::wholeNumberOf<int64_t>(line.at("frame")),
                      std::nullopt,
                      {ads.at("fill").get<std::string>(), ads.at("show").get<std::string>()}});
             } else {
-                replay.inputs.push_back({line.at("frame").get<int64_t>(), EventOf(line), {}});
+                replay.inputs.push_back({lt::wholeNumberOf<int64_t>(line.at("frame")), EventOf(line), {}});
             }
         } catch (const nlohmann::json::exception& e) {
             throw ContentError(file, where, "", e.what());

@@ -292,12 +292,17 @@ struct BrokenReplay {
 };
 
 TEST_F(ReplayTest, ABrokenFileIsRefusedWithItsLine) {
-    const BrokenReplay cases[] = {{"NotJson", "hello\n"},
-                                  {"NoStart", "{\"frame\": 3, \"event\": \"quit\"}\n"},
-                                  {"UnknownEvent",
-                                   "{\"replay\":1,\"seed\":1,\"contentHash\":\"x\",\"language\":\"English\","
-                                   "\"debugKeys\":false,\"save\":[]}\n"
-                                   "{\"frame\": 3, \"event\": \"jump\"}\n"}};
+    const BrokenReplay cases[] = {
+        {"NotJson", "hello\n"},
+        {"NoStart", "{\"frame\": 3, \"event\": \"quit\"}\n"},
+        {"UnknownEvent", "{\"replay\":1,\"seed\":1,\"contentHash\":\"x\",\"language\":\"English\","
+                         "\"debugKeys\":false,\"save\":[]}\n"
+                         "{\"frame\": 3, \"event\": \"jump\"}\n"},
+        {"FractionalSeed", "{\"replay\":1,\"seed\":1e30,\"contentHash\":\"x\",\"language\":\"English\","
+                           "\"debugKeys\":false,\"save\":[]}\n"},
+        {"HugeFrame", "{\"replay\":1,\"seed\":1,\"contentHash\":\"x\",\"language\":\"English\","
+                      "\"debugKeys\":false,\"save\":[]}\n"
+                      "{\"frame\": 18446744073709551615, \"event\": \"quit\"}\n"}};
     for (const BrokenReplay& c : cases) {
         const auto file = folder / (std::string(c.name) + ".ltreplay");
         std::ofstream(file) << c.text;

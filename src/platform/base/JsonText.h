@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <climits>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -21,15 +21,24 @@ inline nlohmann::json parseJsonOrDiscarded(std::string_view text) {
     }
 }
 
-// A whole number that fits an int. nlohmann's own conversion of a fraction or of a number past
-// int's range is undefined, so files from outside are read through this.
+// A whole number that the type holds. nlohmann's own conversion of a fraction or of a number
+// past the type's range is undefined, so files from outside are read through this.
+template <typename Int> Int wholeNumberOf(const nlohmann::json& value) {
+    using Limits = std::numeric_limits<Int>;
+    const auto top = static_cast<uint64_t>(Limits::max());
+    const bool fits =
+        value.is_number_unsigned() ? value.get<uint64_t>() <= top
+        : value.is_number_integer()
+            ? value.get<int64_t>() >= static_cast<int64_t>(Limits::min()) &&
+                  (value.get<int64_t>() < 0 || static_cast<uint64_t>(value.get<int64_t>()) <= top)
+            : false;
+    if (!fits) throw std::invalid_argument("expected a whole number in range, got " + value.dump());
+    return value.is_number_unsigned() ? static_cast<Int>(value.get<uint64_t>())
+                                      : static_cast<Int>(value.get<int64_t>());
+}
+
 inline int intOf(const nlohmann::json& value) {
-    const bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= uint64_t{INT_MAX}
-                      : value.is_number_integer()
-                          ? value.get<int64_t>() >= INT_MIN && value.get<int64_t>() <= INT_MAX
-                          : false;
-    if (!fits) throw std::invalid_argument("expected a whole number that fits an int, got " + value.dump());
-    return static_cast<int>(value.get<int64_t>());
+    return wholeNumberOf<int>(value);
 }
 
 inline std::vector<int> intsOf(const nlohmann::json& values) {
