@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSession.h"
+#include "tests/scripts/KeptScriptOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(data); }
 
     std::vector<nlohmann::json> play(const std::string& script) {
-        LaunchOptions options;
-        options.assetsFolder = LT_ASSETS_DIR;
-        options.dataFolder = data.string();
-        options.seed = 7;
-        options.language = "English";
-        options.debugKeys = true;
+        const LaunchOptions options = KeptScriptOptions(data);
         std::ifstream file(std::string(LT_SCRIPTS_DIR) + "/" + script);
         std::ostringstream out, errors;
         ScriptSession session(options, content);

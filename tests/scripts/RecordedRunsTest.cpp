@@ -3,6 +3,7 @@
 #include "app/ScriptSession.h"
 #include "battle/BattleLayoutReader.h"
 #include "battle/sim/BattleSimulator.h"
+#include "tests/scripts/KeptScriptOptions.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -55,12 +56,7 @@ TEST_P(RecordedScriptsTest, PrintTheRecordedLines) {
         std::filesystem::temp_directory_path() / ("lt-recorded-" + GetParam()[0]);
     std::filesystem::remove_all(data);
     for (const std::string& script : GetParam()) {
-        LaunchOptions options;
-        options.assetsFolder = LT_ASSETS_DIR;
-        options.dataFolder = data.string();
-        options.seed = 7;
-        options.language = "English";
-        options.debugKeys = true;
+        const LaunchOptions options = KeptScriptOptions(data);
         std::ifstream file(std::string(LT_SCRIPTS_DIR) + "/" + script + ".jsonl");
         std::ostringstream out, errors;
         ScriptSession session(options, content);

@@ -241,17 +241,7 @@ struct KeyCase {
 };
 
 std::string KeyName(std::optional<Key> key) {
-    if (!key) return "none";
-    switch (*key) {
-    case Key::Space:
-        return "Space";
-    case Key::Escape:
-        return "Escape";
-    case Key::F11:
-        return "F11";
-    default:
-        return std::string(1, static_cast<char>('A' + static_cast<int>(*key)));
-    }
+    return key ? lt::keyName(*key) : "none";
 }
 
 void PrintTo(const KeyCase& c, std::ostream* out) {
