@@ -601,7 +601,13 @@
     X(SAVE_KEPT_FOR_GOOD)                                                                                    \
     X(SAVE_MAY_BE_CLEARED)                                                                                   \
     X(HOME_SCREEN_HINT_TITLE)                                                                                \
-    X(HOME_SCREEN_HINT)
+    X(HOME_SCREEN_HINT)                                                                                      \
+    X(SAVE_EXPORT_TEXT_HINT)                                                                                 \
+    X(SAVE_COPY)                                                                                             \
+    X(SAVE_COPIED)                                                                                           \
+    X(SAVE_CHOOSE_FILE)                                                                                      \
+    X(SAVE_PASTE_HINT)                                                                                       \
+    X(SAVE_IMPORT_PASTED)
 
 enum class TextId : int {
 #define LT_TEXT_ID_ENUMERATOR(name) name,

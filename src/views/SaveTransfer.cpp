@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/AppInfo.h"
+#include "platform/services/Localization.h"
 #include "platform/services/Preferences.h"
 #include "views/UIManager.h"
 
@@ -25,6 +26,23 @@ TextId RefusalText(SaveArchive::Refusal refusal) {
     return TextId::SAVE_IMPORT_DAMAGED;
 }
 
+std::string Text(const lt::Localization& table, TextId id) {
+    return std::string(table.text(TextIdName(id)));
+}
+
+lt::SaveExchange::Wording DialogWording(const lt::Localization& table) {
+    return {.exportTitle = Text(table, TextId::SETTING_EXPORT_SAVE),
+            .exportHint = Text(table, TextId::SAVE_EXPORT_TEXT_HINT),
+            .copy = Text(table, TextId::SAVE_COPY),
+            .copied = Text(table, TextId::SAVE_COPIED),
+            .done = Text(table, TextId::CONFIRM_POPUP_OK),
+            .importTitle = Text(table, TextId::SETTING_IMPORT_SAVE),
+            .chooseFile = Text(table, TextId::SAVE_CHOOSE_FILE),
+            .pasteHint = Text(table, TextId::SAVE_PASTE_HINT),
+            .importPasted = Text(table, TextId::SAVE_IMPORT_PASTED),
+            .cancel = Text(table, TextId::CONFIRM_POPUP_CANCEL)};
+}
+
 } // namespace
 
 void SaveTransfer::onUpdate() {
@@ -34,11 +52,13 @@ void SaveTransfer::onUpdate() {
 void SaveTransfer::ExportSave() {
     if (GameManager::instance) GameManager::instance->SaveAllData();
     const std::string text = SaveArchive::Write(scene().services().prefs->entries());
+    Saves().setWording(DialogWording(*scene().services().localization));
     Notice(TextIdName(Saves().offer(text) ? TextId::SAVE_EXPORTED : TextId::SAVE_EXPORT_FAILED));
 }
 
 // A platform that answers at once is served in this same frame.
 void SaveTransfer::ImportSave() {
+    Saves().setWording(DialogWording(*scene().services().localization));
     Saves().request();
     TakeHanded();
 }

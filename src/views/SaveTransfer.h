@@ -13,7 +13,8 @@ class UIManager;
 // the imported values in place of the save in one transaction and starts the game afresh from
 // them (a commit the disk refuses is kept and retried like any other write). A save can arrive
 // at any time (a file dropped on the window, a picker that answers late), so it is looked for
-// every frame, whatever screen is open.
+// every frame, whatever screen is open. A platform with dialogs of its own (a browser's) gets
+// their words in the player's language with each export and import.
 class SaveTransfer : public lt::BehaviourOf<SaveTransfer> {
 public:
     UIManager* ui = nullptr; // where the notices go

@@ -260,4 +260,35 @@ INSTANTIATE_TEST_SUITE_P(
                    false, TextId::SAVE_IMPORT_NONE}),
     CaseName());
 
+// A browser shows the export and the import in dialogs of its own: their words come with each,
+// in the language the game shows at that moment.
+TEST(RunningGameTest, ThePlatformsSaveDialogsAreWordedInTheLanguageShown) {
+    const GameContent content = GameContent::Load(LT_ASSETS_DIR);
+    lt::TempDir data;
+    Seed(data.path(), exportedProgress);
+    Launched game(content, data.path());
+    game.OpenSettings();
+    ASSERT_TRUE(game.Tap("SettingView.SwitchLang"));
+    ASSERT_NE(game.platform.localization().language(), "English");
+    ASSERT_TRUE(game.Tap("SettingView.ExportSave"));
+    const lt::SaveExchange::Wording& words = game.platform.saves().wording();
+    EXPECT_EQ(words.exportTitle, game.Text(TextId::SETTING_EXPORT_SAVE));
+    EXPECT_EQ(words.exportHint, game.Text(TextId::SAVE_EXPORT_TEXT_HINT));
+    EXPECT_EQ(words.copy, game.Text(TextId::SAVE_COPY));
+    EXPECT_EQ(words.copied, game.Text(TextId::SAVE_COPIED));
+    EXPECT_EQ(words.done, game.Text(TextId::CONFIRM_POPUP_OK));
+    EXPECT_NE(words.copy, "Copy");
+    const std::string copyBefore = words.copy;
+
+    ASSERT_TRUE(game.Tap("SettingView.SwitchLang"));
+    ASSERT_TRUE(game.Tap("SettingView.ImportSave"));
+    EXPECT_EQ(words.importTitle, game.Text(TextId::SETTING_IMPORT_SAVE));
+    EXPECT_EQ(words.chooseFile, game.Text(TextId::SAVE_CHOOSE_FILE));
+    EXPECT_EQ(words.pasteHint, game.Text(TextId::SAVE_PASTE_HINT));
+    EXPECT_EQ(words.importPasted, game.Text(TextId::SAVE_IMPORT_PASTED));
+    EXPECT_EQ(words.cancel, game.Text(TextId::CONFIRM_POPUP_CANCEL));
+    EXPECT_EQ(words.copy, game.Text(TextId::SAVE_COPY));
+    EXPECT_NE(words.copy, copyBefore) << "still the words of the language shown before";
+}
+
 } // namespace

@@ -38,8 +38,9 @@ TEST(TextIdTest, ValuesKeepTheTableOrder) {
         {TextId::SETTING_EXPORT_SAVE, 583, "SETTING_EXPORT_SAVE"},
         {TextId::SAVE_IMPORT_NEWER, 590, "SAVE_IMPORT_NEWER"},
         {TextId::HOME_SCREEN_HINT, 594, "HOME_SCREEN_HINT"},
+        {TextId::SAVE_IMPORT_PASTED, 600, "SAVE_IMPORT_PASTED"},
     };
-    EXPECT_EQ(kTextIdCount, 595);
+    EXPECT_EQ(kTextIdCount, 601);
     for (const auto& c : cases) {
         EXPECT_EQ(static_cast<int>(c.id), c.value) << c.name;
         EXPECT_EQ(TextIdName(c.id), c.name) << c.value;

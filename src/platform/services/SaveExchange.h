@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lt {
 
@@ -23,6 +24,14 @@ public:
         std::string text;
     };
 
+    // The words of a platform's own save dialogs (a browser's), in the player's language. The
+    // game sets them before each offer and request; a platform without dialogs has no use for
+    // them.
+    struct Wording {
+        std::string exportTitle, exportHint, copy, copied, done;
+        std::string importTitle, chooseFile, pasteHint, importPasted, cancel;
+    };
+
     virtual ~SaveExchange() = default;
 
     // Hands the exported save to the player; false when it could not be written.
@@ -39,8 +48,12 @@ public:
     // Reads a file the player gave (at most maxSaveBytes); an unreadable file hands nothing.
     void handFile(const std::filesystem::path& file);
 
+    void setWording(Wording wording) { wording_ = std::move(wording); }
+    const Wording& wording() const { return wording_; }
+
 private:
     std::optional<Handed> handed_;
+    Wording wording_;
 };
 
 } // namespace lt
