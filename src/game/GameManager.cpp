@@ -91,7 +91,7 @@ void GameManager::onStart() {
     uiManager->RefreshCurrencyText();
     enemyList.clear();
     ShowFirstScreens();
-    uiManager->ShowPendingChest();
+    uiManager->ShowUnclaimedReward();
 }
 
 void GameManager::ShowFirstScreens() {
@@ -429,15 +429,19 @@ void GameManager::CalBonusReward() {
 }
 
 void GameManager::GetRWGameOver() {
-    Progress().Transaction([&] {
-        MoreGold(goldInGame);
-        MoreGems(gemsInGame);
-    });
+    ClaimRun(1);
 }
 
 void GameManager::GetRWGameOverX2() {
-    Progress().Transaction([&] {
-        MoreGold(SafeInt::Mul(goldInGame, 2));
-        MoreGems(SafeInt::Mul(gemsInGame, 2));
+    ClaimRun(2);
+}
+
+// The payment and the end of the stored result are one commit: the result is paid once.
+void GameManager::ClaimRun(int32_t times) {
+    const SavedProgress progress = Progress();
+    progress.Transaction([&] {
+        MoreGold(SafeInt::Mul(goldInGame, times));
+        MoreGems(SafeInt::Mul(gemsInGame, times));
+        progress.StorePendingPrize(SavedProgress::Unclaimed::RunResult, {});
     });
 }

@@ -134,6 +134,7 @@ public:
 private:
     lt::Routine GenGiftIE(int32_t coinNum, int32_t goldNum, lt::Vec3 genPos);
     lt::Routine GoldFlightIE(int32_t moreGold);
+    void ClaimRun(int32_t times);
     void DropGift(GiftItem::TYPE type, lt::Vec3 genPos);
     void SpawnText(const lt::Entity& original, const std::string& mContent, FloatingText::TYPE mType,
                    lt::Vec3 genPos);

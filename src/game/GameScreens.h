@@ -21,7 +21,9 @@ public:
     virtual void SetRetriveTimer(float seconds) = 0; // the HUD's revive refill countdown
     virtual void SaveTimers() = 0;                   // store's free-gems timer, then home's idle claim timer
     virtual void PlayFlyingCoinSfx() = 0;            // the sound that goes with the flying-coin burst
-    virtual void ShowPendingChest() = 0; // a lucky chest paid for and never claimed, offered again
+    // A lucky chest paid for, or a run's result opened, in an earlier session and never claimed:
+    // offered again.
+    virtual void ShowUnclaimedReward() = 0;
 
     // Tutorial: progress flags kept by the tutorial view (0 or 1, by step 1..4).
     virtual int FinishedTut(int step) const = 0;

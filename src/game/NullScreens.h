@@ -32,7 +32,7 @@ public:
     void SetRetriveTimer(float seconds) override;
     void SaveTimers() override { note("SaveTimers"); }
     void PlayFlyingCoinSfx() override { note("PlayFlyingCoinSfx"); }
-    void ShowPendingChest() override { note("ShowPendingChest"); }
+    void ShowUnclaimedReward() override { note("ShowUnclaimedReward"); }
 
     int FinishedTut(int step) const override;
     void SetFinishedTut(int step, int value) override;

@@ -95,11 +95,27 @@ void SavedProgress::StoreItemLevel(std::string_view nameID, int32_t level) const
     StoreInt(nameID, level);
 }
 
-SavedProgress::ChestPrize SavedProgress::PendingChest(ChestPrize most) const {
-    return {IntInRange(Key::ChestGold, 0, most.gold), IntInRange(Key::ChestGems, 0, most.gems)};
+namespace {
+struct PrizeKeys {
+    std::string_view gold, gems;
+};
+
+PrizeKeys KeysOf(SavedProgress::Unclaimed which) {
+    using Key = SavedProgress::Key;
+    if (which == SavedProgress::Unclaimed::Chest) return {Key::ChestGold, Key::ChestGems};
+    return {Key::ResultGold, Key::ResultGems};
+}
+} // namespace
+
+SavedProgress::Prize SavedProgress::PendingPrize(Unclaimed which, Prize most) const {
+    const PrizeKeys keys = KeysOf(which);
+    return {IntInRange(keys.gold, 0, most.gold), IntInRange(keys.gems, 0, most.gems)};
 }
 
-void SavedProgress::StorePendingChest(ChestPrize prize) const {
-    StoreInt(Key::ChestGold, prize.gold);
-    StoreInt(Key::ChestGems, prize.gems);
+void SavedProgress::StorePendingPrize(Unclaimed which, Prize prize) const {
+    const PrizeKeys keys = KeysOf(which);
+    Transaction([&] {
+        StoreInt(keys.gold, prize.gold);
+        StoreInt(keys.gems, prize.gems);
+    });
 }

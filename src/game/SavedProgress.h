@@ -18,7 +18,8 @@ class Scene;
 // crash leaves the state before the action or after it, never a part of it. The actions that
 // are one transaction each: the first start, a factory level, a set unlock, the idle claim, the
 // free gems, the lucky chest's payment with its prize and the prize's claim, a revive by gems,
-// the result's opening (best wave, next world), the result's claim, the save of everything.
+// the result's opening (best wave, next world, the run's reward), the result's claim, the save
+// of everything.
 class SavedProgress {
 public:
     struct Key {
@@ -40,6 +41,9 @@ public:
         // A lucky chest paid for and not yet claimed: its prize is paid at the next start.
         static constexpr std::string_view ChestGold = "ChestGold";
         static constexpr std::string_view ChestGems = "ChestGems";
+        // The reward of a run whose result opened and was not claimed: paid at the next start.
+        static constexpr std::string_view ResultGold = "ResultGold";
+        static constexpr std::string_view ResultGems = "ResultGems";
         // 1 once the hint to add the game to the home screen has been shown.
         static constexpr std::string_view HomeScreenHintShown = "HomeScreenHint";
         // "Tut1" ... "Tut4".
@@ -89,15 +93,19 @@ public:
     std::optional<SupportedLanguage> ChosenLanguage() const;
     void StoreChosenLanguage(SupportedLanguage language) const;
 
-    // The lucky chest's prize between its payment and its claim.
-    struct ChestPrize {
+    // A reward the player has been shown and not yet claimed: the lucky chest's prize from its
+    // payment to its claim, a run's reward from its result's opening to its claim. It is stored
+    // with what earned it and cleared with its claim, so an app that ends in between pays it
+    // at the next start, once.
+    enum class Unclaimed { Chest, RunResult };
+    struct Prize {
         int32_t gold = 0;
         int32_t gems = 0;
         bool pending() const { return gold > 0 || gems > 0; }
     };
     // The pending prize, each part within [0, most's].
-    ChestPrize PendingChest(ChestPrize most) const;
-    void StorePendingChest(ChestPrize prize) const;
+    Prize PendingPrize(Unclaimed which, Prize most) const;
+    void StorePendingPrize(Unclaimed which, Prize prize) const;
 
 private:
     lt::Preferences* prefs_;

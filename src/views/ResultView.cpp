@@ -25,6 +25,8 @@ void ResultView::InitView() {
     progress.Transaction([&] {
         ShowTexts(KeepBestWave(wave));
         game.CalBonusReward();
+        // Kept until its claim: an app that ends on this screen pays it at the next start.
+        progress.StorePendingPrize(SavedProgress::Unclaimed::RunResult, {game.goldInGame, game.gemsInGame});
         goldValueTxt->text = FormatNumber(game.goldInGame);
         gemValueTxt->text = FormatNumber(game.gemsInGame);
         if (game.currentState == GameManager::GAME_STATE::WIN) {

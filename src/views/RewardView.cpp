@@ -7,8 +7,12 @@
 #include "views/AudioManager.h"
 #include "views/BottomHomeTab.h"
 #include "views/NumberFormat.h"
+#include "views/StoreView.h"
 #include "views/UIManager.h"
 #include "views/ViewWidgets.h"
+
+#include <climits>
+#include <utility>
 
 void RewardView::SetLangText() {
     rw1Txt->text = Localized("ACHIEVE_REWARD_TX");
@@ -17,9 +21,25 @@ void RewardView::SetLangText() {
     claimX2Txt->text = Localized("DAILY_GIFT_CLAIM_VIDEO");
 }
 
-void RewardView::InitValue(int32_t coins, int32_t gems) {
+void RewardView::InitValue(int32_t coins, int32_t gems, SavedProgress::Unclaimed from) {
     bonusCoinTotal = coins;
     bonusGemTotal = gems;
+    source = from;
+}
+
+void RewardView::ShowUnclaimed() {
+    using Unclaimed = SavedProgress::Unclaimed;
+    const SavedProgress progress = SavedProgress::Of(scene());
+    constexpr SavedProgress::Prize anyRun{INT32_MAX, INT32_MAX};
+    const SavedProgress::Prize chestMost{StoreView::chestGoldMax, StoreView::chestGemsMax};
+    for (const auto& [which, most] :
+         {std::pair{Unclaimed::RunResult, anyRun}, std::pair{Unclaimed::Chest, chestMost}}) {
+        const SavedProgress::Prize prize = progress.PendingPrize(which, most);
+        if (!prize.pending()) continue;
+        InitValue(prize.gold, prize.gems, which);
+        ShowView();
+        return;
+    }
 }
 
 void RewardView::ShowView() {
@@ -51,7 +71,7 @@ void RewardView::Pay(int32_t times) {
     progress.Transaction([&] {
         game.MoreGold(SafeInt::Mul(bonusCoinTotal, times));
         game.MoreGems(SafeInt::Mul(bonusGemTotal, times));
-        progress.StorePendingChest({});
+        progress.StorePendingPrize(source, {});
     });
     HideView();
     ui().homeTab->ChooseHome();

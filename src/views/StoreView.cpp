@@ -91,20 +91,11 @@ void StoreView::OpenChest() {
         lt::Random& random = *scene().services().random;
         const int32_t gold = random.range(chestGoldMin, chestGoldMax);
         const int32_t gems = random.range(chestGemsMin, chestGemsMax);
-        progress.StorePendingChest({gold, gems});
-        reward->InitValue(gold, gems);
+        progress.StorePendingPrize(SavedProgress::Unclaimed::Chest, {gold, gems});
+        reward->InitValue(gold, gems, SavedProgress::Unclaimed::Chest);
     });
     reward->ShowView();
     HideView();
-}
-
-void StoreView::ShowPendingChest() {
-    RewardView* reward = ui().rewardView.get();
-    const SavedProgress::ChestPrize prize =
-        SavedProgress::Of(scene()).PendingChest({chestGoldMax, chestGemsMax});
-    if (!reward || !prize.pending()) return;
-    reward->InitValue(prize.gold, prize.gems);
-    reward->ShowView();
 }
 
 void StoreView::ActiveTimer() {

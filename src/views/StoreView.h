@@ -42,8 +42,6 @@ public:
     void GetFreeGemsCB();
     // 20 gems buy a chest of 50..999 gold and 1..8 gems, handed to the chest reward view.
     void OpenChest();
-    // At start: a chest paid for in an earlier session and never claimed is offered again.
-    void ShowPendingChest();
     void ActiveTimer();
     void DisableTimer();
     // Stores the cooldown left under "RewardTimer"; part of saving all data.

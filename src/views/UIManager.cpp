@@ -186,8 +186,8 @@ void UIManager::ShowTut1() {
     });
 }
 
-void UIManager::ShowPendingChest() {
-    with(storeView, [](StoreView& v) { v.ShowPendingChest(); });
+void UIManager::ShowUnclaimedReward() {
+    with(rewardView, [](RewardView& v) { v.ShowUnclaimed(); });
 }
 
 void UIManager::ShowTut3() {

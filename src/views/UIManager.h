@@ -97,7 +97,7 @@ public:
     void SetFinishedTut(int step, int value) override;
     void ShowTut1() override;
     void ShowTut3() override;
-    void ShowPendingChest() override;
+    void ShowUnclaimedReward() override;
 
     // BattleScreens
     void UpdateTurretHPSlider(float currentHP, float maxHP) override;

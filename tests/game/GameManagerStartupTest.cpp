@@ -65,7 +65,7 @@ TEST_F(GameManagerStartupTest, AFreshInstallStartsHomeWithTheFirstTutorialStep) 
     EXPECT_EQ(journal, (Strings{"SetRetriveTimer", "SetFinishedTut1", "SetFinishedTut2", "SetFinishedTut3",
                                 "SetFinishedTut4", "InitTurret", "InitView", "InitHomeView", "ShowHomeView",
                                 "RefreshCurrencyText", "ShowTut1", "ShowHomeTab(0)", "ShowSettingButton(0)",
-                                "ShowPendingChest"}));
+                                "ShowUnclaimedReward"}));
 }
 
 TEST_F(GameManagerStartupTest, AReturningInstallLoadsEverySavedFieldAndStoresNothing) {
@@ -103,8 +103,8 @@ TEST_F(GameManagerStartupTest, AReturningInstallLoadsEverySavedFieldAndStoresNot
     for (const auto& [key, value] : saved)
         EXPECT_EQ(platform.prefs().getInt(key), value) << key;
     const Strings tail(journal.end() - 4, journal.end());
-    EXPECT_EQ(tail,
-              (Strings{"RefreshCurrencyText", "ShowSettingButton(1)", "ShowHomeTab(1)", "ShowPendingChest"}));
+    EXPECT_EQ(tail, (Strings{"RefreshCurrencyText", "ShowSettingButton(1)", "ShowHomeTab(1)",
+                             "ShowUnclaimedReward"}));
     EXPECT_EQ(screens.count("ShowTut1"), 0);
 }
 

@@ -21,11 +21,13 @@ import time
 
 # The keys a purchase or claim changes; for each action of the script, the keys it may change and
 # those it must change (the item bought, the timer a claim resets, the prize a chest holds).
-ECONOMY = ("Gold", "Gem", "ATK", "TurretUnlockAtkLevel", "ChestGold", "ChestGems", "ClaimTimer", "RewardTimer")
+ECONOMY = ("Gold", "Gem", "ATK", "TurretUnlockAtkLevel", "ChestGold", "ChestGems", "ResultGold", "ResultGems",
+           "ClaimTimer", "RewardTimer")
 ACTIONS = (
     ("debug gold", {"Gold"}, {"Gold"}),
     ("debug gems", {"Gem"}, {"Gem"}),
-    ("result claim", {"Gold", "Gem"}, {"Gold"}),
+    ("result opens", {"ResultGold", "ResultGems"}, {"ResultGold"}),
+    ("result claim", {"Gold", "Gem", "ResultGold", "ResultGems"}, {"Gold", "ResultGold"}),
     ("factory level", {"Gold", "ATK"}, {"Gold", "ATK"}),
     ("factory level", {"Gold", "ATK"}, {"Gold", "ATK"}),
     ("set unlock", {"Gold", "TurretUnlockAtkLevel"}, {"Gold", "TurretUnlockAtkLevel"}),
@@ -84,7 +86,7 @@ def changed(before, after):
     return {key for key, a, b in zip(ECONOMY, before, after) if a != b}
 
 
-def chest_offered(state):
+def reward_offered(state):
     reward = state.get("views", {}).get("rewardView", {})
     return reward.get("alpha", 0) > 0 and reward.get("interactable", False)
 
@@ -95,8 +97,10 @@ def check_state(state, known):
     if point not in known:
         return "a state between actions: %s" % dict(zip(ECONOMY, point))
     prefs = state["prefs"]
-    if prefs.get("ChestGold", 0) > 0 and not chest_offered(state):
+    if prefs.get("ChestGold", 0) > 0 and not reward_offered(state):
         return "a chest paid for is not offered again"
+    if prefs.get("ResultGold", 0) > 0 and not reward_offered(state):
+        return "a run's result left unclaimed is not offered again"
     if state["currentGold"] != prefs.get("Gold", 0) or state["currentGem"] != prefs.get("Gem", 0):
         return "the restart shows other currencies than it loaded"
     return None

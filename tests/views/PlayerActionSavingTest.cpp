@@ -96,7 +96,18 @@ TEST_F(PlayerActionSavingTest, TheResultClaimStoresGoldAndGemsTogether) {
     game.goldInGame = 190;
     game.gemsInGame = 4;
     game.GetRWGameOverX2();
-    expectOneCommitOf({{"Gold", 5380}, {"Gem", 38}});
+    expectOneCommitOf({{"Gold", 5380}, {"Gem", 38}, {"ResultGold", 0}, {"ResultGems", 0}});
+}
+
+TEST_F(PlayerActionSavingTest, TheResultStoresTheRunsRewardWithTheBestWaveWhenItOpens) {
+    game.goldInGame = 190;
+    game.gemsInGame = 4;
+    ui.ShowResultView();
+    ASSERT_EQ(commits.size(), 1u) << "the opening was split over several commits";
+    EXPECT_EQ(commits[0].at("ResultGold"), game.goldInGame);
+    EXPECT_EQ(commits[0].at("ResultGems"), game.gemsInGame);
+    EXPECT_GE(commits[0].at("ResultGold"), 190) << "the stored reward includes the end-of-run bonus";
+    EXPECT_EQ(commits[0].count("BestWave"), 1u);
 }
 
 TEST_F(PlayerActionSavingTest, SavingEverythingIsOneCommit) {
@@ -105,28 +116,57 @@ TEST_F(PlayerActionSavingTest, SavingEverythingIsOneCommit) {
     EXPECT_GT(commits[0].at("ClaimTimer"), 0);
 }
 
-// A chest paid for in an earlier session and never claimed is offered at the next start.
-class PendingChestTest : public ViewsFixture {};
+// A chest paid for, or a run's result opened, in an earlier session and never claimed is
+// offered at the next start and paid once, plainly or doubled.
+class UnclaimedRewardTest;
 
-TEST_F(PendingChestTest, AnUnclaimedChestIsOfferedAtTheNextStartAndPaidOnce) {
+struct UnclaimedCase {
+    const char* name;
+    SavedProgress::Unclaimed which;
+    const char* goldKey;
+    const char* gemsKey;
+    void (UnclaimedRewardTest::*claim)(); // the player's tap, or the watched ad's reward
+    int times;
+};
+
+class UnclaimedRewardTest : public ViewsFixture, public ::testing::WithParamInterface<UnclaimedCase> {
+public:
+    void TapClaim() { EXPECT_TRUE(tap("RewardView.Claim")); }
+    void WatchDoublingAd() { ui.OnRewardEarned(REWARD_TYPE::X2GOLD_CHEST); }
+};
+
+TEST_P(UnclaimedRewardTest, IsOfferedAtTheNextStartAndPaidOnce) {
+    const UnclaimedCase& c = GetParam();
     finishTutorial();
     platform.prefs().setInt("Gold", 100);
-    platform.prefs().setInt("ChestGold", 321);
-    platform.prefs().setInt("ChestGems", 6);
+    platform.prefs().setInt(c.goldKey, 321);
+    platform.prefs().setInt(c.gemsKey, 6);
     start();
     steps(fade);
     RewardView& reward = *ui.rewardView;
     ASSERT_TRUE(shown(reward));
     EXPECT_EQ(text(reward.coinValueTxt), "321");
     EXPECT_EQ(text(reward.gemValueTxt), "6");
-    ASSERT_TRUE(tap("RewardView.Claim"));
+    (this->*c.claim)();
+    (this->*c.claim)();
     steps(60 + fade);
-    EXPECT_EQ(game.currentGold, 421);
-    EXPECT_EQ(game.currentGem, 6);
-    EXPECT_FALSE(SavedProgress(platform.prefs()).PendingChest({999, 8}).pending());
+    EXPECT_EQ(game.currentGold, 100 + 321 * c.times);
+    EXPECT_EQ(game.currentGem, 6 * c.times);
+    EXPECT_EQ(platform.prefs().getInt("Gold"), 100 + 321 * c.times);
+    EXPECT_FALSE(SavedProgress(platform.prefs()).PendingPrize(c.which, {999, 8}).pending());
 }
 
-TEST_F(PendingChestTest, NoPendingChestShowsNoRewardAtStart) {
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, UnclaimedRewardTest,
+    ::testing::Values(UnclaimedCase{"Chest", SavedProgress::Unclaimed::Chest, "ChestGold", "ChestGems",
+                                    &UnclaimedRewardTest::TapClaim, 1},
+                      UnclaimedCase{"RunResult", SavedProgress::Unclaimed::RunResult, "ResultGold",
+                                    "ResultGems", &UnclaimedRewardTest::TapClaim, 1},
+                      UnclaimedCase{"RunResultDoubled", SavedProgress::Unclaimed::RunResult, "ResultGold",
+                                    "ResultGems", &UnclaimedRewardTest::WatchDoublingAd, 2}),
+    [](const ::testing::TestParamInfo<UnclaimedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UnclaimedRewardTest, NothingUnclaimedShowsNoRewardAtStart) {
     finishTutorial();
     start();
     steps(fade);

@@ -24,5 +24,5 @@ public:
     void SetFinishedTut(int, int) override {}
     void ShowTut1() override {}
     void ShowTut3() override {}
-    void ShowPendingChest() override {}
+    void ShowUnclaimedReward() override {}
 };
