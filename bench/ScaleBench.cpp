@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,13 +13,15 @@
 // How the cost of a steady battle frame grows with the crowd: 50 to 3,000 enemies with
 // two shots in flight for every three, 8 fireballs. Each size is measured in 10 rounds of
 // frames, sizes interleaved, so that a noisy neighbour slows all sizes alike; it prints the
-// minimum and median time and the allocations per frame, then the growth ratios.
+// minimum and median time and the allocations per frame, then the growth ratios. Crowd
+// sizes given on the command line are measured alone, without ratios, for a profiler.
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int rounds = 10;
-const std::vector<int> crowds{50, 300, 1000, 3000};
+constexpr int warmUpFrames = 1800; // as the allocation test's: pools and lists grown to the crowd
+const std::vector<int> standardCrowds{50, 300, 1000, 3000};
 
 int framesPerRound(int enemies) {
     return std::max(20, 60000 / enemies);
@@ -37,12 +40,17 @@ Figures summarise(std::vector<double> micros, long allocations, long frames) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     lt::Log::setLevel(lt::Log::Level::Error);
+    std::vector<int> crowds;
+    for (int i = 1; i < argc; ++i)
+        if (const int enemies = std::atoi(argv[i]); enemies > 0) crowds.push_back(enemies);
+    const bool standard = crowds.empty();
+    if (standard) crowds = standardCrowds;
     std::map<int, std::unique_ptr<CrowdedBattle>> battles;
     for (int enemies : crowds) {
         battles[enemies] = std::make_unique<CrowdedBattle>(enemies);
-        for (int frame = 0; frame < 600; ++frame)
+        for (int frame = 0; frame < warmUpFrames; ++frame)
             battles[enemies]->step();
     }
     std::map<int, std::vector<double>> micros;
@@ -67,6 +75,7 @@ int main() {
         std::printf("%8d %12.1f %12.1f %14.3f\n", enemies, figures[enemies].minMicros,
                     figures[enemies].medianMicros, figures[enemies].allocationsPerFrame);
     }
+    if (!standard) return 0;
     auto ratio = [&](int to, int from) {
         std::printf("cost(%d) / cost(%d): min %.2f, median %.2f\n", to, from,
                     figures[to].minMicros / figures[from].minMicros,

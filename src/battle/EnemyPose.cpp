@@ -16,22 +16,19 @@ void EnemyPose::onUpdate() {
     const Animator* flags = animator_.get();
     if (!flags) return;
     if (flags->GetBool(Animator::FLAG::Attack)) {
-        Show(attackSuffix);
+        Show(attackPose);
         return;
     }
     if (flags->GetBool(Animator::FLAG::Walk)) walked_ += time().deltaTime;
-    const auto step = static_cast<size_t>(std::floor(walked_ / stepSeconds)) % walkSuffixes.size();
-    Show(walkSuffixes[step]);
+    Show(static_cast<size_t>(std::floor(walked_ / stepSeconds)) % walkSuffixes.size());
 }
 
-// Writes the name only when the picture changes, so a standing pose costs a comparison.
-void EnemyPose::Show(std::string_view suffix) {
+// Writes the name only when the pose changes: a crowd holding its poses reads no strings.
+void EnemyPose::Show(size_t pose) {
+    if (pose == shown_) return;
     lt::SpriteRenderer* renderer = sprite_.get();
     if (!renderer) return;
-    const bool same = renderer->sprite.size() == spriteSet.size() + suffix.size() &&
-                      renderer->sprite.compare(0, spriteSet.size(), spriteSet) == 0 &&
-                      renderer->sprite.compare(spriteSet.size(), suffix.size(), suffix) == 0;
-    if (same) return;
     renderer->sprite = spriteSet;
-    renderer->sprite += suffix;
+    renderer->sprite += pose == attackPose ? attackSuffix : walkSuffixes[pose];
+    shown_ = pose;
 }

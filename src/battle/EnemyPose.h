@@ -29,9 +29,14 @@ public:
     void onUpdate() override;
 
 private:
-    void Show(std::string_view suffix);
+    // The poses by the picture they show: the walking ones by step, then the attack.
+    static constexpr size_t attackPose = walkSuffixes.size();
+    static constexpr size_t noPose = attackPose + 1;
+
+    void Show(size_t pose);
 
     lt::Ref<lt::SpriteRenderer> sprite_;
     lt::Ref<Animator> animator_;
     float walked_ = 0;
+    size_t shown_ = noPose; // the pose last written to the sprite; only this writes it
 };

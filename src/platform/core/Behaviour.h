@@ -72,6 +72,7 @@ private:
     bool live_ = false;         // what onEnable / onDisable last reported
     uint32_t routineCount_ = 0; // routines started and not yet freed
     size_t walkSlot_ = 0;       // place in the scene's list of behaviours
+    size_t startSlot_ = 0;      // place in the scene's list of those not started yet
 };
 
 template <class Derived> using BehaviourOf = Cloneable<Derived, Behaviour>;

@@ -69,6 +69,8 @@ void Scene::adoptComponent(Component& component) {
     if (Behaviour* behaviour = component.asBehaviour()) {
         behaviour->walkSlot_ = behaviours_.size();
         behaviours_.push_back(behaviour);
+        behaviour->startSlot_ = unstarted_.size();
+        unstarted_.push_back(behaviour);
         refreshBehaviour(*behaviour);
     }
 }
@@ -171,12 +173,31 @@ template <class Hook> void Scene::forEachLiveBehaviour(Hook hook) {
     }
 }
 
+// Only the behaviours not started yet are walked, in creation order; those still waiting
+// for their entity to become active keep their places.
 void Scene::startPending() {
-    forEachLiveBehaviour([](Behaviour& b) {
-        if (b.started_) return;
-        b.started_ = true;
-        b.onStart();
-    });
+    const size_t count = unstarted_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = unstarted_[i];
+        if (!behaviour) continue;
+        if (!behaviour->live_) {
+            keepUnstarted(*behaviour, kept++);
+            continue;
+        }
+        unstarted_[i] = nullptr;
+        behaviour->started_ = true;
+        behaviour->onStart();
+    }
+    // Behaviours created by onStart hooks wait behind the kept ones for the next frame.
+    for (size_t i = count; i < unstarted_.size(); ++i)
+        if (Behaviour* behaviour = unstarted_[i]) keepUnstarted(*behaviour, kept++);
+    unstarted_.resize(kept);
+}
+
+void Scene::keepUnstarted(Behaviour& behaviour, size_t slot) {
+    unstarted_[slot] = &behaviour;
+    behaviour.startSlot_ = slot;
 }
 
 void Scene::updateAll() {
@@ -265,6 +286,7 @@ void Scene::tearDown(Entity& entity) {
 }
 
 void Scene::forgetBehaviour(Behaviour& behaviour) {
+    if (!behaviour.started_) unstarted_[behaviour.startSlot_] = nullptr;
     behaviours_[behaviour.walkSlot_] = nullptr;
     behaviourHoles_ = true;
 }

@@ -66,6 +66,7 @@ private:
     void hearContact(uint32_t self, uint32_t other);
     void flushComponents();
     void startPending();
+    void keepUnstarted(Behaviour& behaviour, size_t slot);
     void updateAll();
     void flushDestroyed();
     void tearDown(Entity& entity);
@@ -78,6 +79,7 @@ private:
     Entity::Children roots_;
     std::vector<Behaviour*> behaviours_; // creation order; null where one was freed
     bool behaviourHoles_ = false;
+    std::vector<Behaviour*> unstarted_; // creation order; null where one started or was freed
     std::vector<Entity*> doomed_;
     std::vector<Component*> doomedComponents_;
     std::vector<Behaviour*> listeners_; // reused for each side of a contact

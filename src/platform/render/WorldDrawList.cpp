@@ -20,12 +20,11 @@ void WorldDrawList::rebuild(const Scene& scene) {
 void WorldDrawList::collect(const Entity& entity) {
     if (!entity.activeInHierarchy()) return;
     for (const auto& component : entity.components()) {
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()); sprite && sprite->drawn())
+        if (auto* sprite = component->as<SpriteRenderer>(); sprite && sprite->drawn())
             items_.push_back({.sprite = sprite, .sortingOrder = sprite->sortingOrder});
-        else if (auto* text = dynamic_cast<const TextRenderer*>(component.get()); text && text->drawn())
+        else if (auto* text = component->as<TextRenderer>(); text && text->drawn())
             items_.push_back({.text = text, .sortingOrder = text->sortingOrder});
-        else if (auto* fx = dynamic_cast<const ParticleEffect*>(component.get());
-                 fx && !fx->particles().empty())
+        else if (auto* fx = component->as<ParticleEffect>(); fx && !fx->particles().empty())
             items_.push_back({.particles = fx, .sortingOrder = fx->sortingOrder});
     }
     for (const auto& child : entity.children())

@@ -1,4 +1,6 @@
 #include "platform/core/Entity.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Scene.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,11 @@ void expectNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.y, expected.y, 1e-5f);
     EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 }
+
+// A behaviour, one made from it, and one whose class is not Cloneable under its own name.
+class Walker : public BehaviourOf<Walker> {};
+class Runner : public Cloneable<Runner, Walker> {};
+class Sprinter : public Runner {};
 
 class EntityTest : public ::testing::Test {
 protected:
@@ -74,6 +81,39 @@ TEST_F(EntityTest, ReparentingUnderOwnDescendantIsRefused) {
     a.setParent(&b);
     EXPECT_EQ(a.parent(), nullptr);
     EXPECT_EQ(b.parent(), &a);
+}
+
+TEST_F(EntityTest, AComponentIsFoundByItsOwnClassAndByEveryClassItIsMadeFrom) {
+    Entity& walking = scene.createEntity("walking");
+    walking.addComponent<Walker>();
+    Entity& running = scene.createEntity("running");
+    running.addComponent<BoxCollider>();
+    running.addComponent<Runner>();
+    Entity& sprinting = scene.createEntity("sprinting");
+    sprinting.addComponent<Sprinter>();
+    struct Case {
+        const char* entity;
+        bool walker, runner, sprinter, behaviour, collider, box, circle;
+    };
+    const Case cases[] = {
+        {"walking", true, false, false, true, false, false, false},
+        {"running", true, true, false, true, true, true, false},
+        {"sprinting", true, true, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entity);
+        const Entity& e = *scene.find(c.entity);
+        EXPECT_EQ(e.getComponent<Walker>() != nullptr, c.walker);
+        EXPECT_EQ(e.getComponent<Runner>() != nullptr, c.runner);
+        EXPECT_EQ(e.getComponent<Sprinter>() != nullptr, c.sprinter);
+        EXPECT_EQ(e.getComponent<Behaviour>() != nullptr, c.behaviour);
+        EXPECT_EQ(e.getComponent<Collider>() != nullptr, c.collider);
+        EXPECT_EQ(e.getComponent<BoxCollider>() != nullptr, c.box);
+        EXPECT_EQ(e.getComponent<CircleCollider>() != nullptr, c.circle);
+    }
+    // The object found is the component itself, whichever class it was asked as.
+    EXPECT_EQ(static_cast<Walker*>(running.getComponent<Runner>()), running.getComponent<Walker>());
+    EXPECT_EQ(static_cast<Collider*>(running.getComponent<BoxCollider>()), running.getComponent<Collider>());
 }
 
 } // namespace

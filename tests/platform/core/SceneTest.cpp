@@ -56,6 +56,43 @@ TEST_F(SceneTest, HooksRunInCreationOrderAndStartPrecedesTheFirstUpdate) {
                                                  "b:update"}));
 }
 
+// Adds a recorded behaviour to a new entity from its own onStart.
+class Spawner : public BehaviourOf<Spawner> {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void onStart() override {
+        auto& child = scene().createEntity("spawned").addComponent<Recorder>();
+        child.journal = journal;
+        child.label = "spawned";
+        journal->push_back("spawner:start");
+    }
+};
+
+// A behaviour starts in the first frame its entity is active, whenever that is; one created
+// by an onStart starts the frame after; one freed before its entity was ever active never
+// starts; the others keep their creation order.
+TEST_F(SceneTest, BehavioursStartInTheFirstFrameTheyAreActiveInCreationOrder) {
+    Entity& late = scene.createEntity("late");
+    late.setActive(false);
+    addRecorder(late, "late");
+    Entity& never = scene.createEntity("never");
+    never.setActive(false);
+    addRecorder(never, "never");
+    scene.createEntity("spawner").addComponent<Spawner>().journal = &journal;
+    addRecorder(scene.createEntity("now"), "now");
+    scene.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"spawner:start", "now:start", "now:update"}));
+    journal.clear();
+    scene.destroy(&never);
+    late.setActive(true);
+    scene.step();
+    scene.step();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"late:create", "late:enable", "late:start", "spawned:start",
+                                        "late:update", "now:update", "spawned:update", "never:destroy",
+                                        "late:update", "now:update", "spawned:update"}));
+}
+
 class FramePhases : public BehaviourOf<FramePhases> {
 public:
     std::vector<std::string> order;
