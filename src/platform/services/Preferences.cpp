@@ -50,9 +50,21 @@ float clampedToFloat(double value) {
 std::string describe(int code) {
     return sqlite3_errstr(code);
 }
+
+// SQLite counts the memory it holds under one mutex shared by the whole process; the game reads
+// no such count, and stores on many threads at once (a simulation's runs each build one) would
+// queue at it for every allocation. It can be switched off only before SQLite first starts.
+void startSqlite() {
+    static const bool started = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)started;
+}
 } // namespace
 
 Preferences::Preferences(const std::filesystem::path& file) : file_(file) {
+    startSqlite();
     if (file.empty() || file == ":memory:") {
         openInMemory();
         return;
@@ -280,7 +292,9 @@ void Preferences::prepareStatements() {
 void Preferences::openInMemory() {
     close();
     inMemory_ = true;
-    int code = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A store in memory belongs to the one thread that made it, so its connection needs no lock.
+    int code = sqlite3_open_v2(":memory:", &db_,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code == SQLITE_OK) code = createTable();
     if (code == SQLITE_OK)
         prepareStatements();
