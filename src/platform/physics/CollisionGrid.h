@@ -41,7 +41,6 @@ public:
     std::span<const int> leadingCells() const { return leadingCells_; }
     // The cells an outside rectangle meets; none when it misses the grid.
     std::optional<CellRange> cellsMeeting(const Bounds& b) const;
-    const CellRange& cellsOf(uint32_t entry) const { return ranges_[entry]; }
 
     // Two entries share several cells when both span them; only the cell holding the
     // lower-left corner of their common cells owns the pair, so each pair is looked at once.
