@@ -1,5 +1,6 @@
 #include "views/BaseView.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/FadeGroup.h"
@@ -9,6 +10,11 @@
 #include "views/ViewWidgets.h"
 
 #include <algorithm>
+
+GameManager& BaseView::game() const {
+    LT_ASSERT(game_, "a view was not handed the game controller at assembly");
+    return *game_;
+}
 
 void BaseView::ShowView() {
     if (lt::FadeGroup* group = fadeGroup.get()) group->alpha = 0;

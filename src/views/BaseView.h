@@ -15,6 +15,7 @@ class UiButton;
 class UiText;
 } // namespace lt
 
+class GameManager;
 class UIManager;
 class ViewWidgets;
 
@@ -50,8 +51,11 @@ public:
     // field and operation. Throws ContentError when a widget is missing.
     virtual void BindWidgets(ViewWidgets& widgets);
 
-    // The holder of all views; set when the screens are assembled.
+    // The game controller and the holder of all views, both handed over when the screens are
+    // assembled; the helpers a view owns reach the controller through it.
+    GameManager& game() const;
     UIManager& ui() const { return *uiManager_; }
+    void setGame(GameManager& controller) { game_ = &controller; }
     void setUIManager(UIManager& holder) { uiManager_ = &holder; }
 
     // What a script can read and press: texts by field name, buttons by "View.Operation". A text
@@ -79,6 +83,7 @@ protected:
     void BindOperation(ViewWidgets& widgets, const std::string& name, std::function<void()> operation);
 
 private:
+    GameManager* game_ = nullptr;
     UIManager* uiManager_ = nullptr;
     std::vector<std::pair<std::string, lt::Ref<lt::UiText>>> texts_;
     std::vector<std::pair<std::string, lt::Ref<lt::UiButton>>> buttons_;

@@ -44,8 +44,8 @@ void BottomHomeTab::ChooseStore() {
 }
 
 void BottomHomeTab::RefreshWallet() {
-    walletGoldTxt->text = FormatNumber(GameManager::instance->currentGold);
-    walletGemTxt->text = FormatNumber(GameManager::instance->currentGem);
+    walletGoldTxt->text = FormatNumber(game().currentGold);
+    walletGemTxt->text = FormatNumber(game().currentGem);
 }
 
 void BottomHomeTab::ShowTabs(bool factory, bool home, bool store) {

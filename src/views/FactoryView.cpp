@@ -105,20 +105,20 @@ FactoryView::Tab FactoryView::TabOf(TYPE type) {
             alliesItemList, unlockAlliesName, unlockAlliesDes, unlockAlliesPrice, unlockAlliesText};
 }
 
-FactoryView::Unlocks FactoryView::UnlocksOf(TYPE type) {
-    GameManager& game = *GameManager::instance;
-    const TurretLockConfig& sets = game.configManager->turretLockConfig;
+FactoryView::Unlocks FactoryView::UnlocksOf(TYPE type) const {
+    const TurretLockConfig& sets = game().configManager->turretLockConfig;
     switch (type) {
     case TYPE::ATK:
-        return {sets.ATK, game.turretUnlockAtkLevel, SavedProgress::Key::TurretUnlockAtkLevel};
+        return {sets.ATK, game().turretUnlockAtkLevel, SavedProgress::Key::TurretUnlockAtkLevel};
     case TYPE::HP:
-        return {sets.DEFENSE, game.turretUnlockHpLevel, SavedProgress::Key::TurretUnlockHpLevel};
+        return {sets.DEFENSE, game().turretUnlockHpLevel, SavedProgress::Key::TurretUnlockHpLevel};
     case TYPE::COIN:
-        return {sets.RESOURCE, game.turretUnlockResourceLevel, SavedProgress::Key::TurretUnlockResourceLevel};
+        return {sets.RESOURCE, game().turretUnlockResourceLevel,
+                SavedProgress::Key::TurretUnlockResourceLevel};
     case TYPE::SATELLITE:
         break;
     }
-    return {sets.ALLIES, game.turretUnlockAlliesLevel, SavedProgress::Key::TurretUnlockAlliesLevel};
+    return {sets.ALLIES, game().turretUnlockAlliesLevel, SavedProgress::Key::TurretUnlockAlliesLevel};
 }
 
 size_t FactoryView::NextSet(const Unlocks& unlocks) {
@@ -140,8 +140,7 @@ void FactoryView::SelectTab(TYPE chosen) {
 void FactoryView::LoadTab(TYPE type) {
     const Tab tab = TabOf(type);
     if (!tab.rowTemplate || !tab.container) return;
-    UpgradeItemRows::Load(tab.rows, *tab.rowTemplate, *tab.container,
-                          UpgradeItemCategory::Of(type, *GameManager::instance));
+    UpgradeItemRows::Load(tab.rows, *tab.rowTemplate, *tab.container, UpgradeItemCategory::Of(type, game()));
     RegisterRows(type);
     const Unlocks unlocks = UnlocksOf(type);
     // The unlock panel is the parent of the set's name.
@@ -161,7 +160,7 @@ void FactoryView::FitList(const Tab& tab, bool panelShown) {
 }
 
 void FactoryView::UpdateData(TYPE type) {
-    UpgradeItemRows::Refresh(TabOf(type).rows, GameManager::instance->dataManager->ItemsOf(type));
+    UpgradeItemRows::Refresh(TabOf(type).rows, game().dataManager->ItemsOf(type));
 }
 
 // Lists lay their rows out on every walk of the widget tree, so new texts need no rebuild.
@@ -183,16 +182,15 @@ void FactoryView::Unlock(TYPE type) {
     const Unlocks unlocks = UnlocksOf(type);
     const size_t next = NextSet(unlocks);
     if (next >= unlocks.sets.size()) return; // the panel is hidden; nothing is left to buy
-    GameManager& game = *GameManager::instance;
     const int32_t price = unlocks.sets[next].unlockPrice;
-    if (game.currentGold < price) {
+    if (game().currentGold < price) {
         ui().ShowNotice(TextIdName(TextId::ALERT_LACK_GOLD));
         return;
     }
     AudioManager::instance->upgradeSfx.play();
     const SavedProgress progress = SavedProgress::Of(scene());
     progress.Transaction([&] {
-        game.SubGold(price);
+        game().SubGold(price);
         unlocks.level = static_cast<int32_t>(next);
         progress.StoreInt(unlocks.key, unlocks.level);
     });
@@ -202,7 +200,7 @@ void FactoryView::Unlock(TYPE type) {
 // The factory is open between runs, where the turret still holds the last run's stats: the bar
 // shows what the next run starts with, the upgrades' values now.
 void FactoryView::UpdateTextInBar() {
-    const DataManager& data = *GameManager::instance->dataManager;
+    const DataManager& data = *game().dataManager;
     const auto value = [](const std::vector<UpgradeItemModel>& list, size_t index) {
         return static_cast<float>(list[index].currentValue);
     };

@@ -72,6 +72,7 @@ public:
     void UnlockAllies() { Unlock(UpgradeItemModel::TYPE::SATELLITE); }
     // The stats bar; also after every gold purchase of a row.
     void UpdateTextInBar() override;
+    GameManager& game() const override { return BaseView::game(); }
     static void ActiveView(lt::FadeGroup* group, bool isActive);
 
     std::string_view ViewName() const override { return "FactoryView"; }
@@ -103,7 +104,7 @@ private:
     struct TabNames;
 
     Tab TabOf(UpgradeItemModel::TYPE type);
-    static Unlocks UnlocksOf(UpgradeItemModel::TYPE type);
+    Unlocks UnlocksOf(UpgradeItemModel::TYPE type) const;
     // The set a tab offers next: one past the unlock level, a level below 0 read as 0; the
     // number of sets or more when every set is unlocked.
     static size_t NextSet(const Unlocks& unlocks);

@@ -19,10 +19,6 @@
 
 namespace {
 
-GameManager& game() {
-    return *GameManager::instance;
-}
-
 // The sums the HUD shows, without the overflow of adding two counters near their limit.
 std::string sumText(int32_t a, int32_t b) {
     return std::to_string(int64_t{a} + int64_t{b});

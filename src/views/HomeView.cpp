@@ -49,11 +49,10 @@ void HomeView::ShowClaim() {
 }
 
 void HomeView::SetLangText() {
-    const GameManager& game = *GameManager::instance;
     battleTxt->text = Localized("HOME_BATTLE");
     homeWorldTxt->text =
-        FormatText(Localized("HOME_WORLD"), {std::to_string(int64_t{game.currentWorld} + 1)});
-    bestWaveTxt->text = FormatText(Localized("ACHIEVE_TITLE_COMPLETE_WAVE"), {FormatNumber(game.bestWave)});
+        FormatText(Localized("HOME_WORLD"), {std::to_string(int64_t{game().currentWorld} + 1)});
+    bestWaveTxt->text = FormatText(Localized("ACHIEVE_TITLE_COMPLETE_WAVE"), {FormatNumber(game().bestWave)});
     unLockTxt->text = Localized("HOME_UNLOCK_INFO");
     claimTxt->text = Localized("IDLE_BAR_FULL");
     if (isFull) rwTimerTxt->text = Localized("FULL");
@@ -70,7 +69,7 @@ void HomeView::GoBattle() {
     views.homeTab->HideView();
     views.gameView->InitView();
     views.gameView->ShowView();
-    GameManager::instance->InitGame();
+    game().InitGame();
     TutView& tut = *views.tutView;
     const SavedProgress progress = SavedProgress::Of(scene());
     progress.Transaction([&] {
@@ -90,8 +89,8 @@ void HomeView::GoBattle() {
 // emptied bar is stored with the reward, so the same fill can never be claimed twice.
 void HomeView::ClaimRW() {
     SavedProgress::Of(scene()).Transaction([this] {
-        GameManager::instance->MoreGold(currentGoldClaim);
-        GameManager::instance->MoreGems(currentGemsClaim);
+        game().MoreGold(currentGoldClaim);
+        game().MoreGems(currentGemsClaim);
         currentClaimTimer = 0;
         SaveTimer();
     });

@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/TurretControl.h"
 #include "game/UpgradeItemIndex.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Entity.h"
 #include "platform/services/AsciiCase.h"
 #include "platform/ui/FadeGroup.h"
@@ -70,8 +71,7 @@ void MainBoard::LoadTab(UpgradeItemModel::TYPE type) {
     const Tab tab = TabOf(type);
     tab.rowTemplate->owner = this; // the clones made from it share the owner
     const bool firstLoad = tab.rows.empty();
-    UpgradeItemRows::Load(tab.rows, *tab.rowTemplate, *tab.container,
-                          UpgradeItemCategory::Of(type, *GameManager::instance));
+    UpgradeItemRows::Load(tab.rows, *tab.rowTemplate, *tab.container, UpgradeItemCategory::Of(type, game()));
     if (firstLoad) RegisterRows(type, tab.rows);
 }
 
@@ -87,7 +87,7 @@ void MainBoard::RegisterRows(UpgradeItemModel::TYPE type, const std::vector<lt::
 void MainBoard::UpdateData(UpgradeItemModel::TYPE type) {
     const std::vector<lt::Ref<UpgradeItem>>& rows = TabOf(type).rows;
     if (rows.empty()) return; // a tab never opened has no rows to rewrite
-    UpgradeItemRows::Refresh(rows, GameManager::instance->dataManager->ItemsOf(type));
+    UpgradeItemRows::Refresh(rows, game().dataManager->ItemsOf(type));
 }
 
 void MainBoard::SetLangUpgradeText() {
@@ -96,16 +96,20 @@ void MainBoard::SetLangUpgradeText() {
 }
 
 void MainBoard::UpdateTextInBar() {
-    GameManager& game = *GameManager::instance;
-    if (const TurretControl* turret = game.turretController) {
+    if (const TurretControl* turret = game().turretController) {
         attackValueTxt->text = FormatNumber(turret->Attack());
         hpValueTxt->text = FormatNumber(turret->MaxHP());
     }
-    const std::vector<UpgradeItemModel>& attack = game.dataManager->turretAttackUpgradeData;
+    const std::vector<UpgradeItemModel>& attack = game().dataManager->turretAttackUpgradeData;
     // The attack speed shown is the item itself, shots per second.
     const size_t attackSpeedItem = IndexOf(AtkItem::ATK_SPEED);
     if (attackSpeedItem < attack.size())
         attackSpeedValueTxt->text = FormatNumber(static_cast<float>(attack[attackSpeedItem].currentValue));
+}
+
+GameManager& MainBoard::game() const {
+    LT_ASSERT(hud_, "the board was not handed the HUD at assembly");
+    return hud_->game();
 }
 
 void MainBoard::ActiveView(lt::FadeGroup* group, bool isActive) {

@@ -53,6 +53,8 @@ public:
     // After a language change: every created row rewritten; visibility stays.
     void SetLangUpgradeText();
     void UpdateTextInBar() override;
+    // The HUD's controller: the board is handed it with the HUD's widgets.
+    GameManager& game() const override;
     static void ActiveView(lt::FadeGroup* group, bool isActive);
 
     // Binds the board's widgets from the HUD's layout (main_board.json), puts an in-run row on

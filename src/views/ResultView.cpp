@@ -18,20 +18,20 @@ void ResultView::ShowView() {
 }
 
 void ResultView::InitView() {
-    GameManager& game = *GameManager::instance;
-    const int32_t wave = game.enemyGenerator->CurrentWave();
+    const int32_t wave = game().enemyGenerator->CurrentWave();
     ShowWaveAndWorld(wave);
     const SavedProgress progress = SavedProgress::Of(scene());
     progress.Transaction([&] {
         ShowTexts(KeepBestWave(wave));
-        game.CalBonusReward();
+        game().CalBonusReward();
         // Kept until its claim: an app that ends on this screen pays it at the next start.
-        progress.StorePendingPrize(SavedProgress::Unclaimed::RunResult, {game.goldInGame, game.gemsInGame});
-        goldValueTxt->text = FormatNumber(game.goldInGame);
-        gemValueTxt->text = FormatNumber(game.gemsInGame);
-        if (game.currentState == GameManager::GAME_STATE::WIN) {
-            game.AdvanceWorld();
-            progress.StoreInt(SavedProgress::Key::World, game.currentWorld);
+        progress.StorePendingPrize(SavedProgress::Unclaimed::RunResult,
+                                   {game().goldInGame, game().gemsInGame});
+        goldValueTxt->text = FormatNumber(game().goldInGame);
+        gemValueTxt->text = FormatNumber(game().gemsInGame);
+        if (game().currentState == GameManager::GAME_STATE::WIN) {
+            game().AdvanceWorld();
+            progress.StoreInt(SavedProgress::Key::World, game().currentWorld);
         }
     });
     claimable_ = true;
@@ -39,13 +39,12 @@ void ResultView::InitView() {
 }
 
 void ResultView::ShowWaveAndWorld(int32_t wave) {
-    const GameManager& game = *GameManager::instance;
-    const EnemyInWorld* world = game.enemyGenerator->WorldRecord(game.currentWorld);
+    const EnemyInWorld* world = game().enemyGenerator->WorldRecord(game().currentWorld);
     const auto waves = static_cast<int32_t>(world ? world->listEnemyWave.size() : 0);
     waveProgressTxt->text = FormatNumber(wave) + "/" + FormatNumber(waves);
     // A world without waves shows an empty bar rather than a division by zero.
     waveProgressSlider->setValue(waves > 0 ? static_cast<float>(wave) / static_cast<float>(waves) : 0.0f);
-    worldIDxt->text = FormatNumber(world ? world->worldID : game.currentWorld);
+    worldIDxt->text = FormatNumber(world ? world->worldID : game().currentWorld);
 }
 
 int32_t ResultView::KeepBestWave(int32_t wave) {
@@ -55,7 +54,7 @@ int32_t ResultView::KeepBestWave(int32_t wave) {
         progress.StoreInt(SavedProgress::Key::BestWave, wave);
         best = wave;
     }
-    GameManager::instance->bestWave = best;
+    game().bestWave = best;
     return best;
 }
 
@@ -84,9 +83,8 @@ void ResultView::ClaimX2CB() {
 void ResultView::ClaimWith(void (GameManager::*credit)()) {
     if (!claimable_) return;
     claimable_ = false;
-    GameManager& game = *GameManager::instance;
-    (game.*credit)();
-    game.BackToHome();
+    (game().*credit)();
+    game().BackToHome();
 }
 
 lt::Routine ResultView::ShowAds() {

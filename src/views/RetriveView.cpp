@@ -33,8 +33,7 @@ void RetriveView::RetriveByRewardVideoCB() {
 
 void RetriveView::RetriveByGems() {
     if (chosen_) return;
-    GameManager& game = *GameManager::instance;
-    if (game.currentGem < retriveGemPrice) {
+    if (game().currentGem < retriveGemPrice) {
         ui().ShowNotice("ALERT_LACK_GEM");
         return;
     }
@@ -42,14 +41,14 @@ void RetriveView::RetriveByGems() {
     // The revive and its gems are stored together.
     SavedProgress::Of(scene()).Transaction([&] {
         Revive();
-        game.SubGem(retriveGemPrice);
+        game().SubGem(retriveGemPrice);
     });
 }
 
 void RetriveView::Revive() {
     HideView();
     ui().gameView->GetRetrive();
-    GameManager::instance->Retrive();
+    game().Retrive();
 }
 
 void RetriveView::Exit() {

@@ -66,11 +66,10 @@ void RewardView::Pay(int32_t times) {
     if (claimed_) return;
     claimed_ = true;
     AudioManager::instance->goldRWSfx.play();
-    GameManager& game = *GameManager::instance;
     const SavedProgress progress = SavedProgress::Of(scene());
     progress.Transaction([&] {
-        game.MoreGold(SafeInt::Mul(bonusCoinTotal, times));
-        game.MoreGems(SafeInt::Mul(bonusGemTotal, times));
+        game().MoreGold(SafeInt::Mul(bonusCoinTotal, times));
+        game().MoreGems(SafeInt::Mul(bonusGemTotal, times));
         progress.StorePendingPrize(source, {});
     });
     HideView();

@@ -16,8 +16,8 @@ void SaveKeeper::onUpdate() {
 
 // Gold and gems go down only when spent: on a factory level or set, a revive or a chest.
 bool SaveKeeper::SpentSinceLastFrame() {
-    const GameManager* game = GameManager::instance;
-    if (!game) return false;
+    if (!settings) return false;
+    const GameManager* game = &settings->game();
     const bool spent =
         (lastGold_ && game->currentGold < *lastGold_) || (lastGem_ && game->currentGem < *lastGem_);
     lastGold_ = game->currentGold;

@@ -50,7 +50,7 @@ void SaveTransfer::onUpdate() {
 }
 
 void SaveTransfer::ExportSave() {
-    if (GameManager::instance) GameManager::instance->SaveAllData();
+    if (game) game->SaveAllData();
     const std::string text = SaveArchive::Write(scene().services().prefs->entries());
     Saves().setWording(DialogWording(*scene().services().localization));
     Notice(TextIdName(Saves().offer(text) ? TextId::SAVE_EXPORTED : TextId::SAVE_EXPORT_FAILED));

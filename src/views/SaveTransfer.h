@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+class GameManager;
 class UIManager;
 
 // Export and import of the whole save, behind the settings' two buttons. The export saves
@@ -17,7 +18,8 @@ class UIManager;
 // their words in the player's language with each export and import.
 class SaveTransfer : public lt::BehaviourOf<SaveTransfer> {
 public:
-    UIManager* ui = nullptr; // where the notices go
+    GameManager* game = nullptr; // saves everything before an export
+    UIManager* ui = nullptr;     // where the notices go
 
     // Every frame: takes a save handed in since the last.
     void onUpdate() override;

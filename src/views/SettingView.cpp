@@ -164,10 +164,9 @@ std::string SettingView::StorePageFor(std::string_view packageIdentifier) {
 }
 
 void SettingView::QuitGame() {
-    GameManager& game = *GameManager::instance;
-    game.SaveAllData();
-    if (game.currentState == GameManager::GAME_STATE::PLAYING)
-        game.BackToHome();
+    game().SaveAllData();
+    if (game().currentState == GameManager::GAME_STATE::PLAYING)
+        game().BackToHome();
     else
         scene().services().app->quit();
 }
@@ -207,6 +206,7 @@ void SettingView::BindWidgets(ViewWidgets& widgets) {
 
 void SettingView::BindSaveTransfer(ViewWidgets& widgets) {
     SaveTransfer& transfer = entity().addComponent<SaveTransfer>();
+    transfer.game = &game();
     transfer.ui = &ui();
     saveTransfer = lt::Ref<SaveTransfer>(transfer);
     BindOperation(widgets, "ExportSave", [this] {

@@ -66,7 +66,7 @@ void StoreView::GetFreeGems() {
 void StoreView::GetFreeGemsCB() {
     AudioManager::instance->goldRWSfx.play();
     SavedProgress::Of(scene()).Transaction([this] {
-        GameManager::instance->MoreGems(freeGems);
+        game().MoreGems(freeGems);
         ActiveTimer(); // hides the button
         SaveTimer();
     });
@@ -79,15 +79,14 @@ void StoreView::OpenChest() {
         lt::Log::warning("the lucky chest has no reward view to pay it");
         return;
     }
-    GameManager& game = *GameManager::instance;
-    if (game.currentGem < chestPrice) {
+    if (game().currentGem < chestPrice) {
         ui().ShowNotice(TextIdName(TextId::ALERT_LACK_GEM));
         return;
     }
     // The prize is stored with its price and paid at the next start if it is not claimed now.
     const SavedProgress progress = SavedProgress::Of(scene());
     progress.Transaction([&] {
-        game.SubGem(chestPrice);
+        game().SubGem(chestPrice);
         lt::Random& random = *scene().services().random;
         const int32_t gold = random.range(chestGoldMin, chestGoldMax);
         const int32_t gems = random.range(chestGemsMin, chestGemsMax);

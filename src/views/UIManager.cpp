@@ -234,8 +234,10 @@ void UIManager::OnRewardEarned(REWARD_TYPE type) {
     case REWARD_TYPE::RETRIVE:
         return with(retriveView, [](RetriveView& v) { v.RetriveByRewardVideoCB(); });
     case REWARD_TYPE::X2Speed:
-        GameManager::instance->ChangeGameSpeed2X();
-        RefreshSpeedText();
-        return;
+        // The controller sets the double speed; the HUD's label follows.
+        return with(gameView, [](GameView& v) {
+            v.game().ChangeGameSpeed2X();
+            v.RefreshSpeedText();
+        });
     }
 }

@@ -9,6 +9,7 @@
 #include "game/SavedProgress.h"
 #include "game/TurretControl.h"
 #include "game/UpgradeItemIndex.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleEffect.h"
@@ -93,7 +94,7 @@ void UpgradeItem::InitView(UpgradeItemModel& mData) {
 
 void UpgradeItem::CheckEnable() {
     if (!upgradeBtn || !currentData) return;
-    const GameManager& game = *GameManager::instance;
+    const GameManager& game = Game();
     if (type == TYPE::IN_GAME)
         upgradeBtn->interactable = game.currentCoin >= currentData->upgradeCoin;
     else if (type == TYPE::FACTORY)
@@ -111,11 +112,16 @@ void UpgradeItem::PlayPurchaseFeedback() const {
     AudioManager& audio = *AudioManager::instance;
     if (audio.isVibration) scene().services().haptics->lightImpact();
     audio.upgradeSfx.play();
-    GameManager::instance->PlayClickFx();
+    Game().PlayClickFx();
+}
+
+GameManager& UpgradeItem::Game() const {
+    LT_ASSERT(owner, "an upgrade row was not handed its owner at assembly");
+    return owner->game();
 }
 
 UpgradeItemModel* UpgradeItem::CatalogueModel() const {
-    std::vector<UpgradeItemModel>& list = GameManager::instance->dataManager->ItemsOf(currentData->type);
+    std::vector<UpgradeItemModel>& list = Game().dataManager->ItemsOf(currentData->type);
     const auto index = static_cast<size_t>(itemID);
     return itemID >= 0 && index < list.size() ? &list[index] : nullptr;
 }
@@ -124,7 +130,7 @@ bool UpgradeItem::Pay(int32_t& purse, int32_t price) const {
     if (purse < price) return false;
     PlayPurchaseFeedback();
     purse = SafeInt::Sub(purse, price);
-    GameManager& game = *GameManager::instance;
+    GameManager& game = Game();
     game.uiManager->RefreshCurrencyText();
     if (lt::ParticleEffect* fx = game.upgradeTurretFx.get()) fx->play();
     return true;
@@ -132,7 +138,7 @@ bool UpgradeItem::Pay(int32_t& purse, int32_t price) const {
 
 void UpgradeItem::UpgradeByCoin() {
     // The run's coins are never stored.
-    if (!currentData || !Pay(GameManager::instance->currentCoin, currentData->upgradeCoin)) return;
+    if (!currentData || !Pay(Game().currentCoin, currentData->upgradeCoin)) return;
     if (UpgradeItemModel* m = CatalogueModel()) ApplyCoinPurchase(*m);
     if (owner) owner->UpdateTextInBar();
 }
@@ -140,7 +146,7 @@ void UpgradeItem::UpgradeByCoin() {
 void UpgradeItem::ApplyCoinPurchase(UpgradeItemModel& m) {
     m.UpInGameLevel();
     InitView(m);
-    GameManager& game = *GameManager::instance;
+    GameManager& game = Game();
     TurretControl* turret = game.turretController;
     switch (m.type) {
     case UpgradeItemModel::TYPE::ATK:
@@ -167,7 +173,7 @@ void UpgradeItem::ApplyCoinPurchase(UpgradeItemModel& m) {
 
 // The level and the gold that paid for it are stored together.
 void UpgradeItem::UpgradeByGold() {
-    GameManager& game = *GameManager::instance;
+    GameManager& game = Game();
     SavedProgress::Of(scene()).Transaction([&] {
         if (!currentData || !Pay(game.currentGold, currentData->upgradeGold)) return;
         if (UpgradeItemModel* m = CatalogueModel()) {

@@ -12,6 +12,7 @@ class UiButton;
 class UiText;
 } // namespace lt
 
+class GameManager;
 class UpgradeItemOwner;
 
 // One upgrade row: the item's name, its value now and after one more level, the price, and
@@ -28,7 +29,8 @@ public:
     lt::Ref<lt::UiText> priceUpdateTxt;
     UpgradeItemModel* currentData = nullptr; // owned by the catalogue, which lives as long as the game
     lt::Ref<lt::UiButton> upgradeBtn;
-    UpgradeItemOwner* owner = nullptr; // whose stats bar a purchase refreshes; clones keep it
+    // Whose controller the row buys through and whose stats bar a purchase refreshes; clones keep it.
+    UpgradeItemOwner* owner = nullptr;
 
     void InitView(UpgradeItemModel& mData);
     void CheckEnable();
@@ -52,6 +54,7 @@ private:
     // Takes the price from the purse with the purchase's sound, pulse and effects; false when short.
     bool Pay(int32_t& purse, int32_t price) const;
     UpgradeItemModel* CatalogueModel() const;
+    GameManager& Game() const;
     void ApplyCoinPurchase(UpgradeItemModel& m);
 
     lt::Ref<lt::Entity> boundTo_; // the entity whose widgets the fields name

@@ -31,8 +31,8 @@ namespace {
 
 class Assembler {
 public:
-    Assembler(lt::Scene& scene, const ViewsAssembly::Paths& paths)
-        : scene_(scene), paths_(paths), sprites_(SpriteNames::Load(paths.spriteManifest)),
+    Assembler(lt::Scene& scene, GameManager& game, const ViewsAssembly::Paths& paths)
+        : scene_(scene), game_(game), paths_(paths), sprites_(SpriteNames::Load(paths.spriteManifest)),
           root_(scene.createEntity("UI")), ui_(root_.addComponent<UIManager>()) {}
 
     UIManager& ui() { return ui_; }
@@ -49,6 +49,7 @@ public:
         widgets_.push_back(layout.Build(scene_, &root_, ui_.operations));
         ViewWidgets& widgets = widgets_.back();
         View& view = widgets.root().addComponent<View>();
+        view.setGame(game_);
         view.setUIManager(ui_);
         view.BindWidgets(widgets);
         return lt::Ref<View>(view);
@@ -60,9 +61,9 @@ public:
             widgets.CheckBindings();
     }
 
-    void Wire(GameManager& game) {
-        game.uiManager = &ui_;
-        if (Battle* battle = game.entity().getComponent<Battle>()) {
+    void Wire() {
+        game_.uiManager = &ui_;
+        if (Battle* battle = game_.entity().getComponent<Battle>()) {
             battle->screens = &ui_;
             battle->sounds = battleAudio_;
         }
@@ -70,6 +71,7 @@ public:
 
 private:
     lt::Scene& scene_;
+    GameManager& game_;
     const ViewsAssembly::Paths& paths_;
     SpriteNames sprites_;
     lt::Entity& root_;
@@ -86,7 +88,7 @@ ViewsAssembly::Paths ViewsAssembly::ShippedPaths(const std::filesystem::path& as
 
 UIManager& ViewsAssembly::Build(lt::Scene& scene, GameManager& game, const Paths& paths) {
     SetNumberCulture(scene.services().app->systemLanguage());
-    Assembler assembler(scene, paths);
+    Assembler assembler(scene, game, paths);
     assembler.BuildAudio();
     UIManager& ui = assembler.ui();
     ui.gameView = assembler.BuildView<GameView>("game_view.json");
@@ -105,6 +107,6 @@ UIManager& ViewsAssembly::Build(lt::Scene& scene, GameManager& game, const Paths
     if (ui.settingView && ui.settingView->saveKeeper) ui.settingView->saveKeeper->hintView = hint;
     ui.notiView = assembler.BuildView<NotifyView>("notify_view.json");
     assembler.CheckBindings();
-    assembler.Wire(game);
+    assembler.Wire();
     return ui;
 }

@@ -11,9 +11,10 @@ class UIManager;
 
 // Builds the whole interface from content data and wires it to the game: the audio holder
 // from assets/layout/audio_manager.json, then every view from its layout file under one "UI"
-// entity, in drawing order (later views on top), each view's widget fields and operations
-// bound by name. The game controller's uiManager becomes the holder; a battle beside the
-// controller gets the holder as its screens and the audio holder as its sounds.
+// entity, in drawing order (later views on top), each view handed the game controller and the
+// holder, its widget fields and operations bound by name. The game controller's uiManager
+// becomes the holder; a battle beside the controller gets the holder as its screens and the
+// audio holder as its sounds.
 //
 //   UIManager& ui = ViewsAssembly::Build(scene, game, ViewsAssembly::ShippedPaths(assets));
 //   ui.ads = &adControl;                    // rewards then come back through ui.OnRewardEarned

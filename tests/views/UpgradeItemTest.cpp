@@ -13,8 +13,13 @@ using TYPE = UpgradeItemModel::TYPE;
 
 class RecordingOwner : public UpgradeItemOwner {
 public:
+    explicit RecordingOwner(GameManager& game) : game_(game) {}
     int bars = 0;
     void UpdateTextInBar() override { ++bars; }
+    GameManager& game() const override { return game_; }
+
+private:
+    GameManager& game_;
 };
 
 // A row as a layout makes it: name, values and a buy button with its price label.
@@ -38,7 +43,7 @@ protected:
         return row;
     }
 
-    RecordingOwner owner;
+    RecordingOwner owner{game};
 };
 
 struct TextCase {

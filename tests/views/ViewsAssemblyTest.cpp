@@ -2,6 +2,7 @@
 
 #include "game/ContentError.h"
 #include "platform/services/Localization.h"
+#include "views/MainBoard.h"
 #include "views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,15 @@ namespace {
 
 class ViewsAssemblyTest : public ViewsFixture {};
 
-TEST_F(ViewsAssemblyTest, WiresTheHolderToTheControllerAndListsTheViewsInFieldOrder) {
+TEST_F(ViewsAssemblyTest, WiresTheHolderAndTheControllerBothWaysAndListsTheViewsInFieldOrder) {
     EXPECT_EQ(game.uiManager, &ui);
     std::vector<std::string> fields;
-    for (const UIManager::ViewEntry& entry : ui.views())
+    for (const UIManager::ViewEntry& entry : ui.views()) {
         fields.push_back(entry.field);
+        EXPECT_EQ(&entry.view->game(), &game) << entry.field;
+        EXPECT_EQ(&entry.view->ui(), &ui) << entry.field;
+    }
+    EXPECT_EQ(&hud.mainBoard->game(), &game) << "the board reaches the controller through the HUD";
     EXPECT_EQ(fields, (std::vector<std::string>{"gameView", "retriveView", "resultView", "homeView",
                                                 "factoryView", "storeView", "rewardView", "homeTab",
                                                 "settingView", "notiView", "tutView", "twUpView"}));
