@@ -253,7 +253,7 @@ void TurretController::Launch(lt::Vec3 aim, float damage, float speed, bool crit
 }
 
 void TurretController::PlayShield(bool holds) {
-    if (!shieldFx) return;
+    if (!shieldWired_.present(shieldFx)) return;
     if (holds)
         shieldFx->play();
     else

@@ -2,6 +2,7 @@
 
 #include "game/TurretControl.h"
 #include "platform/base/Vec3.h"
+#include "platform/base/WiredPart.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -86,4 +87,5 @@ private:
     lt::Routine ShowGameOver();
 
     std::vector<lt::Collider*> found_; // reused by the range queries
+    lt::WiredPart shieldWired_{"TurretController.shieldFx"};
 };

@@ -267,7 +267,7 @@ lt::Routine GameManager::GenGiftIE(int32_t coinNum, int32_t goldNum, lt::Vec3 ge
 }
 
 void GameManager::DropGift(GiftItem::TYPE type, lt::Vec3 genPos) {
-    if (!giftItem) return;
+    if (!giftWired_.present(giftItem)) return;
     lt::Entity& pickup = scene().pool().take(*giftItem, genPos);
     pickup.setRotation(0);
     if (GiftItem* gift = pickup.getComponent<GiftItem>()) {
@@ -277,11 +277,11 @@ void GameManager::DropGift(GiftItem::TYPE type, lt::Vec3 genPos) {
 }
 
 void GameManager::SpawnFLoatingTxt(const std::string& mContent, FloatingText::TYPE mType, lt::Vec3 genPos) {
-    if (giftFLoatingTxt) SpawnText(*giftFLoatingTxt, mContent, mType, genPos);
+    if (giftTextWired_.present(giftFLoatingTxt)) SpawnText(*giftFLoatingTxt, mContent, mType, genPos);
 }
 
 void GameManager::SpawnEffectTxt(const std::string& mContent, FloatingText::TYPE mType, lt::Vec3 genPos) {
-    if (effectFLoatingTxt) SpawnText(*effectFLoatingTxt, mContent, mType, genPos);
+    if (effectTextWired_.present(effectFLoatingTxt)) SpawnText(*effectFLoatingTxt, mContent, mType, genPos);
 }
 
 void GameManager::SpawnText(const lt::Entity& original, const std::string& mContent, FloatingText::TYPE mType,

@@ -3,6 +3,7 @@
 #include "game/FloatingText.h"
 #include "game/GiftItem.h"
 #include "platform/base/Vec3.h"
+#include "platform/base/WiredPart.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -145,4 +146,7 @@ private:
     int32_t RoundedValue(const std::vector<UpgradeItemModel>& items, size_t index) const;
 
     int64_t goldInFlight_ = 0; // sum of MoreGold amounts not yet in currentGold
+    lt::WiredPart giftWired_{"GameManager.giftItem"};
+    lt::WiredPart giftTextWired_{"GameManager.giftFLoatingTxt"};
+    lt::WiredPart effectTextWired_{"GameManager.effectFLoatingTxt"};
 };

@@ -9,14 +9,14 @@
 void SaveKeeper::onUpdate() {
     if (!asked_ && SpentSinceLastFrame()) OnFirstPurchase();
     const lt::SaveKeeping::Standing standing = Keeping().standing();
-    if (shown_ == standing || !settings) return;
+    if (shown_ == standing || !settingsWired_.present(settings)) return;
     shown_ = standing;
     settings->ShowSaveStanding();
 }
 
 // Gold and gems go down only when spent: on a factory level or set, a revive or a chest.
 bool SaveKeeper::SpentSinceLastFrame() {
-    if (!settings) return false;
+    if (!settingsWired_.present(settings)) return false;
     const GameManager* game = &settings->game();
     const bool spent =
         (lastGold_ && game->currentGold < *lastGold_) || (lastGem_ && game->currentGem < *lastGem_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/WiredPart.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/services/SaveKeeping.h"
@@ -31,4 +32,5 @@ private:
     std::optional<int32_t> lastGold_, lastGem_;
     bool asked_ = false;
     std::optional<lt::SaveKeeping::Standing> shown_;
+    lt::WiredPart settingsWired_{"SaveKeeper.settings"};
 };

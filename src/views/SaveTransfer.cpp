@@ -50,7 +50,7 @@ void SaveTransfer::onUpdate() {
 }
 
 void SaveTransfer::ExportSave() {
-    if (game) game->SaveAllData();
+    if (gameWired_.present(game)) game->SaveAllData();
     const std::string text = SaveArchive::Write(scene().services().prefs->entries());
     Saves().setWording(DialogWording(*scene().services().localization));
     Notice(TextIdName(Saves().offer(text) ? TextId::SAVE_EXPORTED : TextId::SAVE_EXPORT_FAILED));
@@ -88,7 +88,7 @@ void SaveTransfer::Import(const lt::SaveExchange::Handed& handed) {
 }
 
 void SaveTransfer::Notice(std::string_view textId) {
-    if (ui) ui->ShowNotice(textId);
+    if (uiWired_.present(ui)) ui->ShowNotice(textId);
 }
 
 lt::SaveExchange& SaveTransfer::Saves() const {

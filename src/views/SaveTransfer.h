@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/WiredPart.h"
 #include "platform/core/Behaviour.h"
 #include "platform/services/SaveExchange.h"
 
@@ -32,4 +33,7 @@ private:
     void Import(const lt::SaveExchange::Handed& handed);
     void Notice(std::string_view textId);
     lt::SaveExchange& Saves() const;
+
+    lt::WiredPart gameWired_{"SaveTransfer.game"};
+    lt::WiredPart uiWired_{"SaveTransfer.ui"};
 };

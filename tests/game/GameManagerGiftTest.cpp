@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/services/LogCapture.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +138,41 @@ TEST_F(GameManagerGiftTest, EffectAndFloatingTextsComeFromTheirOwnTemplates) {
     EXPECT_EQ(gifts[0]->getComponent<lt::TextRenderer>()->color,
               coinTextTemplate->getComponent<FloatingText>()->colorArr[0]);
 }
+
+// A template the battle's assembly failed to hand over: kills still pay, and the log names the
+// missing template once, however many kills follow.
+struct MissingTemplate {
+    const char* field;
+    lt::Ref<lt::Entity> GameManager::*unwire;
+};
+
+void PrintTo(const MissingTemplate& c, std::ostream* out) {
+    *out << c.field;
+}
+
+class GameManagerMissingTemplateTest : public GameManagerGiftTest,
+                                       public testing::WithParamInterface<MissingTemplate> {};
+
+TEST_P(GameManagerMissingTemplateTest, KillsStillPayAndTheMissingTemplateIsNamedOnce) {
+    lt::LogCapture log;
+    (game.*GetParam().unwire) = {};
+    const int startCoin = game.currentCoin;
+    for (int kill = 0; kill < 3; ++kill) {
+        game.GenGift(4, 2, {});
+        game.SpawnEffectTxt("Crit!", FloatingText::TYPE::CRIT, {});
+        steps(54);
+    }
+    EXPECT_EQ(game.currentCoin, startCoin + 12);
+    EXPECT_EQ(game.goldInGame, 6);
+    EXPECT_EQ(log.count({"not wired at assembly"}), 1);
+    EXPECT_EQ(log.count({"[warning] not wired at assembly: GameManager." + std::string(GetParam().field)}),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, GameManagerMissingTemplateTest,
+    testing::Values(MissingTemplate{"giftItem", &GameManager::giftItem},
+                    MissingTemplate{"giftFLoatingTxt", &GameManager::giftFLoatingTxt},
+                    MissingTemplate{"effectFLoatingTxt", &GameManager::effectFLoatingTxt}),
+    [](const testing::TestParamInfo<MissingTemplate>& info) { return std::string(info.param.field); });
 } // namespace
