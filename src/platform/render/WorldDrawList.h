@@ -23,6 +23,7 @@ public:
         const TextRenderer* text = nullptr;
         const ParticleEffect* particles = nullptr;
         int sortingOrder = 0;
+        int place = 0; // in hierarchy order
     };
 
     void rebuild(const Scene& scene);

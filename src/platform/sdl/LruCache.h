@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
 namespace lt {
 
-// A map that keeps at most `capacity` entries, dropping the one used longest ago.
+// A map that keeps the entries' total cost within `capacity`, dropping the ones used longest
+// ago; every entry costs 1 unless it is given a cost. The newest entry stays even when it alone
+// costs more than the capacity.
 template <class Key, class Value, class Hash = std::hash<Key>> class LruCache {
 public:
     explicit LruCache(size_t capacity) : capacity_(capacity < 1 ? 1 : capacity) {}
@@ -16,28 +20,39 @@ public:
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         order_.splice(order_.begin(), order_, it->second);
-        return &it->second->second;
+        return &std::get<1>(*it->second);
     }
-    Value& insert(Key key, Value value) {
-        if (Value* existing = find(key)) return *existing = std::move(value);
-        order_.emplace_front(std::move(key), std::move(value));
-        index_.emplace(order_.front().first, order_.begin());
-        if (order_.size() > capacity_) {
-            index_.erase(order_.back().first);
+    Value& insert(Key key, Value value, size_t cost = 1) {
+        if (auto it = index_.find(key); it != index_.end()) {
+            const auto entry = it->second;
+            total_ -= std::get<2>(*entry);
+            index_.erase(it);
+            order_.erase(entry);
+        }
+        order_.emplace_front(std::move(key), std::move(value), cost);
+        index_.emplace(std::get<0>(order_.front()), order_.begin());
+        total_ += cost;
+        while (total_ > capacity_ && order_.size() > 1) {
+            total_ -= std::get<2>(order_.back());
+            index_.erase(std::get<0>(order_.back()));
             order_.pop_back();
         }
-        return order_.front().second;
+        return std::get<1>(order_.front());
     }
     size_t size() const { return order_.size(); }
+    size_t cost() const { return total_; }
     void clear() {
         index_.clear();
         order_.clear();
+        total_ = 0;
     }
 
 private:
+    using Entry = std::tuple<Key, Value, size_t>; // the key, its value and its cost
     size_t capacity_;
-    std::list<std::pair<Key, Value>> order_; // most recent first
-    std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator, Hash> index_;
+    size_t total_ = 0;
+    std::list<Entry> order_; // most recent first
+    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
 };
 
 } // namespace lt

@@ -32,6 +32,7 @@ void SdlCanvas::beginFrame(Color background) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     density_ = std::max(0.01f, std::min(w / Camera::canvasWidth, h / Camera::canvasHeight));
+    SDL_RenderGetScale(renderer_, &scaleX_, &scaleY_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -64,16 +65,44 @@ void SdlCanvas::fill(const CanvasRect& area, Color color) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-void SdlCanvas::image(SDL_Texture* texture, const CanvasRect& area, Color color, const Placement& placement) {
+SDL_Point SdlCanvas::outputSize(const CanvasRect& area) const {
+    return {static_cast<int>(area.w * scaleX_), static_cast<int>(area.h * scaleY_)};
+}
+
+// Half a pixel over, so that neither rounding of the division nor of the renderer's
+// multiplication cuts it to one pixel less.
+Vec2 SdlCanvas::canvasSize(int pixelWidth, int pixelHeight) const {
+    return {(static_cast<float>(pixelWidth) + 0.5f) / scaleX_,
+            (static_cast<float>(pixelHeight) + 0.5f) / scaleY_};
+}
+
+void SdlCanvas::record(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool whole) {
+    if (!copies_) return;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_Rect output{static_cast<int>((area.x + viewport.x) * scaleX_),
+                    static_cast<int>((area.y + viewport.y) * scaleY_), static_cast<int>(area.w * scaleX_),
+                    static_cast<int>(area.h * scaleY_)};
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    copies_->push_back({texture, output, color, whole && w == output.w && h == output.h});
+}
+
+void SdlCanvas::image(SDL_Texture* texture, const CanvasRect& area, Color color) {
     tint(texture, color);
     SDL_FRect dst = lt::toSdl(area);
-    SDL_FPoint centre{placement.pivot.x, placement.pivot.y};
-    int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (placement.angle == 0 && flip == 0)
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, placement.angle, &centre,
-                          SDL_RendererFlip(flip));
+    record(texture, dst, toSdl(color), true);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+void SdlCanvas::imageAt(SDL_Texture* texture, Vec2 point, SDL_Point offset, Color color) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const Vec2 size = canvasSize(w, h);
+    image(texture,
+          {point.x + static_cast<float>(offset.x) / scaleX_, point.y + static_cast<float>(offset.y) / scaleY_,
+           size.x, size.y},
+          color);
 }
 
 void SdlCanvas::imagePart(SDL_Texture* texture, const CanvasRect& part, const CanvasRect& area, Color color) {
@@ -87,38 +116,15 @@ void SdlCanvas::imagePart(SDL_Texture* texture, const CanvasRect& part, const Ca
     if (src.w <= 0 || src.h <= 0) return;
     tint(texture, color);
     SDL_FRect dst = lt::toSdl(area);
+    record(texture, dst, toSdl(color), false);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
-}
-
-// One mesh with shared vertices: nine separate copies leave a pixel gap between parts wherever
-// the renderer rounds each rectangle on its own under a fractional scale.
-void SdlCanvas::sliced(SDL_Texture* texture, const CanvasRect& area, float border, Vec2 textureBorder,
-                       Color color) {
-    float b = std::min({border, area.w / 2, area.h / 2});
-    const float xs[] = {area.x, area.x + b, area.right() - b, area.right()};
-    const float ys[] = {area.y, area.y + b, area.bottom() - b, area.bottom()};
-    const float us[] = {0, textureBorder.x, 1 - textureBorder.x, 1};
-    const float vs[] = {0, textureBorder.y, 1 - textureBorder.y, 1};
-    SDL_Color c = toSdl(color);
-    vertices_.clear();
-    indices_.clear();
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            vertices_.push_back({{xs[column], ys[row]}, c, {us[column], vs[row]}});
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            int topLeft = row * 4 + column, bottomLeft = topLeft + 4;
-            indices_.insert(indices_.end(),
-                            {topLeft, topLeft + 1, bottomLeft, topLeft + 1, bottomLeft + 1, bottomLeft});
-        }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlCanvas::fan(SDL_Texture* texture, const std::vector<Vec2>& points, const CanvasRect& uvArea,
                     Color color) {
     if (points.size() < 3 || uvArea.w <= 0 || uvArea.h <= 0) return;
     SDL_Color c = toSdl(color);
+    if (texture) record(texture, lt::toSdl(uvArea), c, false);
     vertices_.clear();
     indices_.clear();
     for (Vec2 p : points)

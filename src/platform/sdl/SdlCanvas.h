@@ -19,6 +19,11 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // Output pixels per canvas pixel, as measured at the start of the frame.
     float density() const { return density_; }
+    // The whole output pixels an area's copy covers, as the renderer cuts it: each side scaled
+    // and cut on its own. A texture of that size is copied pixel for pixel.
+    SDL_Point outputSize(const CanvasRect& area) const;
+    // The canvas size whose copy covers exactly the given output pixels.
+    Vec2 canvasSize(int pixelWidth, int pixelHeight) const;
 
     // Clears the letterbox to black and the canvas to the background colour.
     void beginFrame(Color background);
@@ -26,30 +31,38 @@ public:
     void setClip(const CanvasRect& clip);
 
     void fill(const CanvasRect& area, Color color);
-    struct Placement {
-        float angle = 0; // degrees clockwise on the canvas
-        Vec2 pivot{};    // centre of rotation, relative to the area's top-left corner
-        bool flipX = false, flipY = false;
-    };
-    void image(SDL_Texture* texture, const CanvasRect& area, Color color, const Placement& placement);
-    void image(SDL_Texture* texture, const CanvasRect& area, Color color) { image(texture, area, color, {}); }
+    void image(SDL_Texture* texture, const CanvasRect& area, Color color);
+    // The texture at its own size, its top-left corner `offset` output pixels from a canvas point.
+    void imageAt(SDL_Texture* texture, Vec2 point, SDL_Point offset, Color color);
     // Draws the part of the texture given as fractions of its size.
     void imagePart(SDL_Texture* texture, const CanvasRect& part, const CanvasRect& area, Color color);
-    // A nine-part image: corners keep their size (border canvas pixels, the given fraction
-    // of the texture), edges stretch one way and the middle both.
-    void sliced(SDL_Texture* texture, const CanvasRect& area, float border, Vec2 textureBorder, Color color);
     // A triangle fan; texture coordinates come from where each point lies in uvArea.
     void fan(SDL_Texture* texture, const std::vector<Vec2>& points, const CanvasRect& uvArea, Color color);
 
     static SDL_Color toSdl(Color color);
 
+    // A draw from a texture as the renderer's output receives it, for weighing a frame against
+    // plain copies of the same textures.
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect output; // output pixels
+        SDL_Color color;
+        bool plain; // the texture's own pixels, neither scaled nor cut
+    };
+    // Every later draw from a texture is appended to the list, until null is given.
+    void recordCopies(std::vector<Copy>* copies) { copies_ = copies; }
+
 private:
     SDL_Renderer* renderer_;
     float density_ = 1;
+    float scaleX_ = 1, scaleY_ = 1; // the renderer's, from canvas to output pixels
     CanvasRect clip_{};
     bool clipped_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Copy>* copies_ = nullptr;
+
+    void record(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool whole);
 };
 
 } // namespace lt

@@ -1,57 +1,184 @@
 #include "platform/sdl/SdlSprites.h"
 
 #include "platform/base/Log.h"
+#include "platform/sdl/SurfaceTransform.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <functional>
 
 namespace lt {
 
+namespace {
+
+constexpr int largestRaster = 4096; // output pixels a side
+
+bool isVector(const SpriteManifest::Sprite& sprite) {
+    return sprite.file.native().ends_with(".svg");
+}
+
+// The format the renderer keeps textures in when it is given the choice; unknown when that
+// has no alpha channel, and sprites keep the format they were read in.
+Uint32 nativeFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0)
+        return SDL_PIXELFORMAT_UNKNOWN;
+    const Uint32 first = info.texture_formats[0];
+    return SDL_ISPIXELFORMAT_ALPHA(first) && SDL_BYTESPERPIXEL(first) == 4 ? first
+                                                                           : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+}
+
+// Pixel work needs four bytes a pixel.
+SurfacePtr fourBytes(SurfacePtr surface) {
+    if (surface && surface->format->BytesPerPixel != 4)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return surface;
+}
+
+int turnOf(float degrees) {
+    const int steps = static_cast<int>(std::lround(degrees / 360 * SdlSprites::turnSteps));
+    return ((steps % SdlSprites::turnSteps) + SdlSprites::turnSteps) % SdlSprites::turnSteps;
+}
+
+} // namespace
+
 SdlSprites::SdlSprites(SDL_Renderer* renderer, SpriteManifest manifest, size_t capacity)
-    : renderer_(renderer), manifest_(std::move(manifest)), cache_(capacity) {}
+    : renderer_(renderer), format_(nativeFormat(renderer)), manifest_(std::move(manifest)), cache_(capacity),
+      uprights_(uprightCapacity) {}
 
 size_t SdlSprites::KeyHash::operator()(const Key& key) const {
-    size_t h = std::hash<std::string>{}(key.name);
-    return h ^ (std::hash<int>{}(key.width * 8191 + key.height) + 0x9e3779b9 + (h << 6) + (h >> 2));
+    size_t h = std::hash<const void*>{}(key.sprite);
+    size_t rest = static_cast<size_t>(key.width) * 8191 + static_cast<size_t>(key.height);
+    rest = rest * 4 + (key.mirror.x ? 1 : 0) + (key.mirror.y ? 2 : 0);
+    rest =
+        rest * 131 + static_cast<size_t>(key.slice.border) * 31 + static_cast<size_t>(key.slice.rasterWidth);
+    rest = rest * turnSteps + static_cast<size_t>(key.turn);
+    return h ^ (rest + 0x9e3779b9 + (h << 6) + (h >> 2));
 }
 
-int SdlSprites::rasterSize(float pixels) {
-    int wanted = std::clamp(static_cast<int>(std::ceil(pixels)), 1, 4096);
-    // Steps of an eighth of the next lower power of two, at least 4 pixels.
-    int step = std::max(4, static_cast<int>(std::bit_floor(static_cast<unsigned>(wanted))) / 8);
-    return (wanted + step - 1) / step * step;
+SDL_Texture* SdlSprites::texture(const std::string& name, int pixelWidth, int pixelHeight, Mirror mirror) {
+    const Entry* found = entry(name, {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, 0});
+    return found ? found->texture.get() : nullptr;
 }
 
-SDL_Texture* SdlSprites::texture(const std::string& name, float pixelWidth, float pixelHeight) {
-    const SpriteManifest::Sprite* sprite = manifest_.find(name);
-    if (!sprite) {
+SdlSprites::Turned SdlSprites::turned(const std::string& name, int pixelWidth, int pixelHeight, Mirror mirror,
+                                      float degrees) {
+    const int turn = turnOf(degrees);
+    const Entry* found = entry(name, {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, turn});
+    if (!found) return {nullptr, {0, 0}};
+    if (turn != 0) return {found->texture.get(), found->origin};
+    // Too little to turn: the upright texture, placed round its pivot.
+    const Vec2 pivot = manifest_.find(name)->pivot;
+    return {found->texture.get(),
+            {-static_cast<int>(std::lround(pivot.x * static_cast<float>(pixelWidth))),
+             -static_cast<int>(std::lround(pivot.y * static_cast<float>(pixelHeight)))}};
+}
+
+SDL_Texture* SdlSprites::sliced(const std::string& name, SDL_Point size, SDL_Point raster, int border) {
+    Slice slice{std::clamp(border, 1, std::max(1, std::min(size.x, size.y) / 2)),
+                std::clamp(raster.x, 1, largestRaster), std::clamp(raster.y, 1, largestRaster)};
+    const Entry* found = entry(name, {nullptr, size.x, size.y, {false, false}, slice, 0});
+    return found ? found->texture.get() : nullptr;
+}
+
+const SdlSprites::Entry* SdlSprites::entry(const std::string& name, Key key) {
+    key.sprite = manifest_.find(name);
+    if (!key.sprite) {
         reportOnce(name, "is not in the sprite manifest");
         return nullptr;
     }
-    bool vector = sprite->file.native().ends_with(".svg");
-    Key key{name, vector ? rasterSize(pixelWidth) : 0, vector ? rasterSize(pixelHeight) : 0};
-    if (TexturePtr* cached = cache_.find(key)) return cached->get();
-    SurfacePtr surface = load(*sprite, key);
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    // A composed sprite has the size asked for; a raster only when it comes from an SVG.
+    const bool sized = key.slice.border > 0 || isVector(*key.sprite);
+    key.width = sized ? std::clamp(key.width, 1, largestRaster) : 0;
+    key.height = sized ? std::clamp(key.height, 1, largestRaster) : 0;
+    if (Entry* cached = cache_.find(key)) return cached;
     // A sprite that fails is remembered as failed, so it is not read again every frame.
-    if (!texture)
-        reportOnce(name, sprite->file.string() + ": " + SDL_GetError());
-    else
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return cache_.insert(key, std::move(texture)).get();
+    Entry made = make(name, key);
+    int w = 1, h = 1;
+    if (made.texture) SDL_QueryTexture(made.texture.get(), nullptr, nullptr, &w, &h);
+    return &cache_.insert(key, std::move(made), static_cast<size_t>(w) * static_cast<size_t>(h));
 }
 
-SurfacePtr SdlSprites::load(const SpriteManifest::Sprite& sprite, const Key& key) const {
-    std::string path = sprite.file.string();
-    if (key.width == 0) return SurfacePtr(IMG_Load(path.c_str()));
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return nullptr;
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(file, key.width, key.height));
-    SDL_RWclose(file);
+SdlSprites::Entry SdlSprites::make(const std::string& name, const Key& key) {
+    ++loads_;
+    SDL_Point origin{0, 0};
+    SurfacePtr surface;
+    if (key.slice.border > 0) {
+        surface = compose(key);
+    } else if (key.turn == 0) {
+        surface = upright(key);
+    } else if (const SDL_Surface* raster = uprightToTurn(key)) {
+        const Vec2 pivot{key.sprite->pivot.x * static_cast<float>(raster->w),
+                         key.sprite->pivot.y * static_cast<float>(raster->h)};
+        const float degrees = 360.0f * static_cast<float>(key.turn) / turnSteps;
+        surface = SurfaceTransform::turn(*raster, pivot, degrees, origin);
+    }
+    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    if (!texture)
+        reportOnce(name, key.sprite->file.string() + ": " + SDL_GetError());
+    else
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return {std::move(texture), origin};
+}
+
+SurfacePtr SdlSprites::upright(const Key& key) const {
+    SurfacePtr surface = load(*key.sprite, key.width, key.height);
+    if (!key.mirror.x && !key.mirror.y) return surface;
+    surface = fourBytes(std::move(surface));
+    if (surface) SurfaceTransform::mirror(*surface, key.mirror.x, key.mirror.y);
     return surface;
+}
+
+const SDL_Surface* SdlSprites::uprightToTurn(const Key& key) {
+    Key upright = key;
+    upright.turn = 0;
+    if (SurfacePtr* kept = uprights_.find(upright)) return kept->get();
+    SurfacePtr surface = fourBytes(this->upright(upright));
+    const size_t pixels = surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) : 1;
+    return uprights_.insert(upright, std::move(surface), pixels).get();
+}
+
+// In the renderer's own format, so that neither the texture nor a copy of it converts pixels.
+SurfacePtr SdlSprites::load(const SpriteManifest::Sprite& sprite, int width, int height) const {
+    std::string path = sprite.file.string();
+    SurfacePtr surface;
+    if (width == 0) {
+        surface.reset(IMG_Load(path.c_str()));
+    } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        surface.reset(IMG_LoadSizedSVG_RW(file, width, height));
+        SDL_RWclose(file);
+    }
+    if (surface && format_ != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format_)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
+    // The SVG reader keeps the picture's proportions; a sprite drawn out of them is stretched
+    // here, once, to exactly its drawn size.
+    if (surface && width > 0 && (surface->w != width || surface->h != height)) {
+        surface = fourBytes(std::move(surface));
+        SurfacePtr exact(surface
+                             ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format)
+                             : nullptr);
+        if (exact && SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) == 0) return exact;
+    }
+    return surface;
+}
+
+SurfacePtr SdlSprites::compose(const Key& key) const {
+    const SpriteManifest::Sprite& sprite = *key.sprite;
+    const Slice& slice = key.slice;
+    SurfacePtr raster = fourBytes(isVector(sprite) ? load(sprite, slice.rasterWidth, slice.rasterHeight)
+                                                   : load(sprite, 0, 0));
+    if (!raster) return nullptr;
+    // At least a pixel of the raster's middle is left to stretch over the widget's middle.
+    auto corner = [&](int pixels, float size) {
+        const float share = size > 0 ? sprite.slice / size : 0;
+        return std::clamp(static_cast<int>(std::lround(share * static_cast<float>(pixels))), 0,
+                          (pixels - 1) / 2);
+    };
+    return SurfaceTransform::compose(*raster,
+                                     {corner(raster->w, sprite.size.x), corner(raster->h, sprite.size.y)},
+                                     {key.width, key.height}, slice.border);
 }
 
 void SdlSprites::reportOnce(const std::string& name, const std::string& problem) {

@@ -9,41 +9,84 @@
 
 namespace lt {
 
-// Sprite textures by name, rasterised from SVG at the pixel size they are drawn at (rounded
-// up to a few sizes so a shrinking sprite does not rasterise every frame) and kept, the
-// least recently used going first. Other image files load once at their own size.
+// Sprite textures by name, rasterised from SVG at exactly the output pixels they are drawn at
+// and kept within a budget of pixels, the least recently used going first; other image files
+// load once at their own size. A mirrored, turned or nine-part sprite gets a texture of its
+// own that holds the mirror, the turn or the parts, and every texture is in the renderer's own
+// pixel format: a software renderer then copies each sprite pixel for pixel, with nothing to
+// scale, flip, turn or convert on the way, and allocates nothing to draw it.
 class SdlSprites {
 public:
-    static constexpr size_t defaultCapacity = 512;
+    static constexpr size_t defaultCapacity = size_t{16} << 20; // texture pixels
+    // Turns are kept in steps of a 256th of a full turn: at the tip of a sprite 100 pixels
+    // long that is a pixel at most.
+    static constexpr int turnSteps = 256;
+    static constexpr size_t uprightCapacity = size_t{1} << 20; // pixels
 
     SdlSprites(SDL_Renderer* renderer, SpriteManifest manifest, size_t capacity = defaultCapacity);
 
     const SpriteManifest::Sprite* find(const std::string& name) const { return manifest_.find(name); }
     float pixelsPerWorldUnit() const { return manifest_.pixelsPerWorldUnit(); }
-    // The sprite for drawing at about the given size in output pixels; null when it
-    // cannot be loaded, which is logged once per sprite.
-    SDL_Texture* texture(const std::string& name, float pixelWidth, float pixelHeight);
+    struct Mirror {
+        bool x, y;
+        bool operator==(const Mirror&) const = default;
+    };
+    // The sprite for drawing at the given size in output pixels, mirrored as asked; null when
+    // it cannot be loaded, which is logged once per sprite.
+    SDL_Texture* texture(const std::string& name, int pixelWidth, int pixelHeight,
+                         Mirror mirror = {false, false});
+    // The sprite of that size and mirror turned clockwise about its pivot; origin is where the
+    // texture's top-left corner lies from the pivot, in output pixels.
+    struct Turned {
+        SDL_Texture* texture;
+        SDL_Point origin;
+    };
+    Turned turned(const std::string& name, int pixelWidth, int pixelHeight, Mirror mirror, float degrees);
+    // A nine-part sprite composed at the given output pixels: its corners (border pixels a side)
+    // copied from the sprite rasterised at `raster` pixels, its edges stretched one way and its
+    // middle both. One texture then draws the whole widget, with no seam between its parts.
+    SDL_Texture* sliced(const std::string& name, SDL_Point size, SDL_Point raster, int border);
     size_t cachedCount() const { return cache_.size(); }
-
-    // The raster size for a drawn size: whole pixels, at most an eighth larger.
-    static int rasterSize(float pixels);
+    // How many textures were made so far: each a rasterisation of an SVG or a read of a file.
+    long loads() const { return loads_; }
 
 private:
+    struct Slice {
+        int border, rasterWidth, rasterHeight; // all 0 for a sprite drawn whole
+        bool operator==(const Slice&) const = default;
+    };
     struct Key {
-        std::string name;
-        int width, height;
+        const SpriteManifest::Sprite* sprite;
+        int width, height; // 0 for an image kept at its own size
+        Mirror mirror;
+        Slice slice;
+        int turn; // in turnSteps
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
-    SurfacePtr load(const SpriteManifest::Sprite& sprite, const Key& key) const;
+    struct Entry {
+        TexturePtr texture;
+        SDL_Point origin;
+    };
+    const Entry* entry(const std::string& name, Key key);
+    Entry make(const std::string& name, const Key& key);
+    SurfacePtr upright(const Key& key) const;
+    const SDL_Surface* uprightToTurn(const Key& key);
+    SurfacePtr load(const SpriteManifest::Sprite& sprite, int width, int height) const;
+    SurfacePtr compose(const Key& key) const;
     void reportOnce(const std::string& name, const std::string& problem);
 
     SDL_Renderer* renderer_;
+    Uint32 format_; // the renderer's first texture format, when it has an alpha channel
     SpriteManifest manifest_;
-    LruCache<Key, TexturePtr, KeyHash> cache_;
+    LruCache<Key, Entry, KeyHash> cache_;
+    // The upright rasters of turned sprites, so that each further turn of one is not another
+    // rasterisation. Entries cost their pixels, as in the cache of textures.
+    LruCache<Key, SurfacePtr, KeyHash> uprights_;
     std::unordered_set<std::string> reported_;
+    long loads_ = 0;
 };
 
 } // namespace lt

@@ -30,12 +30,15 @@ size_t SdlText::KeyHash::operator()(const Key& key) const {
 
 SdlText::Image SdlText::render(const Request& request) {
     if (request.text.empty() || request.pixelSize < 1) return {};
-    Key key{request.text,      detectTextScript(request.text, request.language),
-            request.pixelSize, std::max(0, request.wrapWidth),
-            request.alignment, request.language};
-    Entry* entry = cache_.find(key);
-    if (!entry && fonts_.pending(key.script)) return {};
-    if (!entry) entry = &cache_.insert(key, rasterise(key));
+    probe_.text.assign(request.text);
+    probe_.script = detectTextScript(request.text, request.language);
+    probe_.pixelSize = request.pixelSize;
+    probe_.wrapWidth = std::max(0, request.wrapWidth);
+    probe_.alignment = request.alignment;
+    probe_.language.assign(request.language);
+    Entry* entry = cache_.find(probe_);
+    if (!entry && fonts_.pending(probe_.script)) return {};
+    if (!entry) entry = &cache_.insert(probe_, rasterise(probe_));
     return {entry->texture.get(), entry->width, entry->height};
 }
 

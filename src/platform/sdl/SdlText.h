@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlFonts.h"
 
 #include <string>
+#include <string_view>
 
 namespace lt {
 
@@ -20,9 +21,10 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0; // output pixels
     };
+    // The strings are only read while the request is served.
     struct Request {
-        std::string text;
-        std::string language;
+        std::string_view text;
+        std::string_view language;
         int pixelSize = 32;
         int wrapWidth = 0; // output pixels; 0 breaks only at line feeds
         TextAlign alignment = TextAlign::Left;
@@ -70,6 +72,7 @@ private:
     SDL_Renderer* renderer_;
     SdlFonts fonts_;
     LruCache<Key, Entry, KeyHash> cache_;
+    Key probe_{}; // each lookup's key, whose strings keep their storage from one to the next
 };
 
 } // namespace lt

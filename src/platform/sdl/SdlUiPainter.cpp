@@ -48,9 +48,9 @@ void SdlUiPainter::paint(const Scene& scene) {
         if (node.alpha <= 0 || node.bounds.w <= 0 || node.bounds.h <= 0) continue;
         canvas_.setClip(node.clip);
         for (const auto& component : node.entity->components()) {
-            if (auto* i = dynamic_cast<const UiImage*>(component.get()))
+            if (const auto* i = component->as<UiImage>())
                 image(node, *i);
-            else if (auto* t = dynamic_cast<const UiText*>(component.get()))
+            else if (const auto* t = component->as<UiText>())
                 text(node, *t);
         }
     }
@@ -62,13 +62,13 @@ void SdlUiPainter::image(const UiTree::Node& node, const UiImage& image) {
     const SpriteManifest::Sprite* info = image.sprite.empty() ? nullptr : sprites_.find(image.sprite);
     CanvasRect area =
         image.preserveAspect && info ? ImageFill::fitAspect(node.bounds, info->size) : node.bounds;
-    bool sliced = info && info->slice > 0 && image.fill != UiImage::Fill::Radial;
-    // A sliced sprite is rasterised at its own size, so its corners stay as drawn.
-    Vec2 raster = sliced ? info->size * node.scale : Vec2{area.w, area.h};
-    float density = canvas_.density();
-    SDL_Texture* texture = image.sprite.empty()
-                               ? nullptr
-                               : sprites_.texture(image.sprite, raster.x * density, raster.y * density);
+    if (info && info->slice > 0 && image.fill != UiImage::Fill::Radial) {
+        slicedImage(node, *info, image, area, color);
+        return;
+    }
+    const SDL_Point pixels = canvas_.outputSize(area);
+    SDL_Texture* texture =
+        image.sprite.empty() ? nullptr : sprites_.texture(image.sprite, pixels.x, pixels.y);
     if (!texture && !image.sprite.empty()) return;
     if (image.fill == UiImage::Fill::Radial) {
         canvas_.fan(texture, ImageFill::radialFan(area, image.fillAmount, image.fillReversed), area, color);
@@ -78,21 +78,26 @@ void SdlUiPainter::image(const UiTree::Node& node, const UiImage& image) {
     if (part.w <= 0 || part.h <= 0) return;
     if (!texture)
         canvas_.fill(part, color);
-    else if (sliced)
-        slicedImage(node, *info, texture, area, part, color);
     else if (part == area)
         canvas_.image(texture, area, color);
     else
         canvas_.imagePart(texture, fractionOf(part, area), part, color);
 }
 
-// A sliced bar that is partly filled shows its whole shape cut off at the fill.
+// Its corners come from the sprite rasterised at its own size, so they stay as drawn. A
+// sliced bar that is partly filled shows its whole shape cut off at the fill.
 void SdlUiPainter::slicedImage(const UiTree::Node& node, const SpriteManifest::Sprite& sprite,
-                               SDL_Texture* texture, const CanvasRect& area, const CanvasRect& part,
-                               Color color) {
+                               const UiImage& image, const CanvasRect& area, Color color) {
+    const CanvasRect part = ImageFill::linearPart(area, image);
+    if (part.w <= 0 || part.h <= 0) return;
+    const float border = std::min({sprite.slice * node.scale, area.w / 2, area.h / 2});
+    const SDL_Point raster =
+        canvas_.outputSize({0, 0, sprite.size.x * node.scale, sprite.size.y * node.scale});
+    SDL_Texture* texture = sprites_.sliced(image.sprite, canvas_.outputSize(area), raster,
+                                           canvas_.outputSize({0, 0, border, border}).x);
+    if (!texture) return;
     if (part != area) canvas_.setClip(node.clip.intersection(part));
-    canvas_.sliced(texture, area, sprite.slice * node.scale,
-                   {sprite.slice / sprite.size.x, sprite.slice / sprite.size.y}, color);
+    canvas_.image(texture, area, color);
     if (part != area) canvas_.setClip(node.clip);
 }
 
@@ -118,7 +123,8 @@ void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {
     if (!fitted.fits) overflows_.push_back({node.entity->name, text.text});
     const SdlText::Image& image = fitted.image;
     if (!image.texture) return;
-    float w = image.width / density * scale, h = image.height / density * scale;
+    const Vec2 natural = canvas_.canvasSize(image.width, image.height);
+    float w = natural.x * scale, h = natural.y * scale;
     const CanvasRect& box = node.bounds;
     float x = text.alignment == TextAlign::Left    ? box.x
               : text.alignment == TextAlign::Right ? box.right() - w

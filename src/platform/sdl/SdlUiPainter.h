@@ -39,8 +39,8 @@ public:
 
 private:
     void image(const UiTree::Node& node, const UiImage& image);
-    void slicedImage(const UiTree::Node& node, const SpriteManifest::Sprite& sprite, SDL_Texture* texture,
-                     const CanvasRect& area, const CanvasRect& part, Color color);
+    void slicedImage(const UiTree::Node& node, const SpriteManifest::Sprite& sprite, const UiImage& image,
+                     const CanvasRect& area, Color color);
     void text(const UiTree::Node& node, const UiText& text);
     // What a label asks of the text renderer: its text at its size, in the interface's
     // language when it names none (which decides where its lines may break).

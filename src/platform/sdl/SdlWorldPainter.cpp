@@ -60,14 +60,19 @@ void SdlWorldPainter::sprite(const SpriteRenderer& sprite, const Camera& camera)
     Vec2 at = camera.worldToCanvas(entity.position());
     CanvasRect area{at.x - pivot.x * w, at.y - pivot.y * h, w, h};
     if (w <= 0 || h <= 0 || offCanvas(area)) return;
-    float density = canvas_.density();
-    SDL_Texture* texture = sprites_.texture(sprite.sprite, w * density, h * density);
-    if (!texture) return;
-    SdlCanvas::Placement placement{-entity.rotation(),
-                                   {pivot.x * w, pivot.y * h},
-                                   sprite.flipX != (scale.x < 0),
-                                   sprite.flipY != (scale.y < 0)};
-    canvas_.image(texture, area, sprite.color, placement);
+    const SDL_Point pixels = canvas_.outputSize(area);
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    // The mirror is in the texture, so the copy is a plain one.
+    const SdlSprites::Mirror mirror{sprite.flipX != (scale.x < 0), sprite.flipY != (scale.y < 0)};
+    if (entity.rotation() == 0) {
+        if (SDL_Texture* texture = sprites_.texture(sprite.sprite, pixels.x, pixels.y, mirror))
+            canvas_.image(texture, area, sprite.color);
+        return;
+    }
+    // Turned once into a texture of its own, placed round the pivot.
+    const SdlSprites::Turned turned =
+        sprites_.turned(sprite.sprite, pixels.x, pixels.y, mirror, -entity.rotation());
+    if (turned.texture) canvas_.imageAt(turned.texture, at, turned.origin, sprite.color);
 }
 
 void SdlWorldPainter::text(const TextRenderer& text, const Camera& camera) {
@@ -77,7 +82,8 @@ void SdlWorldPainter::text(const TextRenderer& text, const Camera& camera) {
                       text.alignment});
     if (!image.texture) return;
     Vec3 scale = text.entity().lossyScale();
-    float w = image.width / density * std::abs(scale.x), h = image.height / density * std::abs(scale.y);
+    const Vec2 natural = canvas_.canvasSize(image.width, image.height);
+    float w = natural.x * std::abs(scale.x), h = natural.y * std::abs(scale.y);
     Vec2 at = camera.worldToCanvas(text.entity().position());
     float left = text.alignment == TextAlign::Left    ? at.x
                  : text.alignment == TextAlign::Right ? at.x - w
@@ -88,7 +94,6 @@ void SdlWorldPainter::text(const TextRenderer& text, const Camera& camera) {
 }
 
 void SdlWorldPainter::particles(const ParticleEffect& effect, const Camera& camera) {
-    float density = canvas_.density();
     for (const auto& particle : effect.particles()) {
         float size = effect.sizeOf(particle) * camera.pixelsPerUnit();
         if (size <= 0) continue;
@@ -97,8 +102,9 @@ void SdlWorldPainter::particles(const ParticleEffect& effect, const Camera& came
         Color color = effect.colorOf(particle);
         if (effect.sprite.empty())
             canvas_.fill(area, color);
-        else if (SDL_Texture* texture = sprites_.texture(effect.sprite, size * density, size * density))
-            canvas_.image(texture, area, color);
+        else if (const SDL_Point pixels = canvas_.outputSize(area); pixels.x > 0 && pixels.y > 0)
+            if (SDL_Texture* texture = sprites_.texture(effect.sprite, pixels.x, pixels.y))
+                canvas_.image(texture, area, color);
     }
 }
 

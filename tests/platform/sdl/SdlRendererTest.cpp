@@ -137,6 +137,51 @@ TEST_F(SdlRendererTest, SlicedSpritesKeepTheirBorderWhenStretched) {
     EXPECT_TRUE(near(pixel(105, 350), red));
 }
 
+// Mirrors and turns are held in textures of their own: each pose shows the right way round,
+// and every sprite, widget and text of the frame is a copy of a texture at its own size.
+struct Pose {
+    const char* name;
+    bool flipX;
+    float rotation; // degrees, anticlockwise in the world
+    int redX, redY; // where the red half lands, from the sprite's centre in canvas pixels
+};
+
+class SpritePoseTest : public SdlRendererTest, public ::testing::WithParamInterface<Pose> {};
+
+TEST_P(SpritePoseTest, ShowsThePoseFromACopyOfItsOwnTexture) {
+    addSvg("halves",
+           "<rect width=\"25\" height=\"50\" fill=\"#ff0000\"/>"
+           "<rect x=\"25\" width=\"25\" height=\"50\" fill=\"#0000ff\"/>",
+           50, 50);
+    renderer = std::make_unique<SdlRenderer>(window->renderer(), manifest);
+    renderer->background = {0, 0, 0, 1};
+    SpriteRenderer& halves = sprite("halves", {0, 0}, {1, 1});
+    halves.flipX = GetParam().flipX;
+    halves.entity().setRotation(GetParam().rotation);
+    sprite("red", {-1.5f, 3}, {0.37f, 0.61f}).entity().setLocalScale({-1.3f, 0.7f, 1});
+    widget("wide", {100, 100, 301, 97}).addComponent<UiImage>().sprite = "frame";
+    widget("label", {100, 900, 300, 80}).addComponent<UiText>().text = "Attack";
+    std::vector<SdlCanvas::Copy> copies;
+    renderer->canvas().recordCopies(&copies);
+    ASSERT_TRUE(shoot(scene, std::string(GetParam().name) + ".png"));
+    renderer->canvas().recordCopies(nullptr);
+    EXPECT_TRUE(near(pixel(360 + GetParam().redX, 640 + GetParam().redY), red));
+    EXPECT_TRUE(near(pixel(360 - GetParam().redX, 640 - GetParam().redY), blue));
+    ASSERT_EQ(copies.size(), 4u);
+    for (const SdlCanvas::Copy& copy : copies) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(copy.texture, nullptr, nullptr, &w, &h);
+        EXPECT_TRUE(copy.plain) << w << "x" << h << " drawn at " << copy.output.w << "x" << copy.output.h;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poses, SpritePoseTest,
+    ::testing::Values(Pose{"upright", false, 0, -40, 0}, Pose{"mirrored", true, 0, 40, 0},
+                      Pose{"quarterTurn", false, 90, 0, 40}, Pose{"halfTurn", false, 180, 40, 0},
+                      Pose{"mirroredQuarterTurn", true, 90, 0, -40}, Pose{"slightTurn", false, 0.2f, -40, 0}),
+    [](const ::testing::TestParamInfo<Pose>& info) { return std::string(info.param.name); });
+
 TEST_F(SdlRendererTest, ListsClipTheirRows) {
     Entity& list = widget("list", {0, 100, 720, 150});
     list.addComponent<VerticalList>();

@@ -1,0 +1,166 @@
+#include "app/OffscreenCamera.h"
+#include "platform/base/Log.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/CrowdedRun.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// A crowded run of the fifth world as the shipped game draws it on SDL's software renderer
+// in the offscreen window (450x800), against the floor of the same frame: the same textures
+// copied at their own size, neither scaled nor flipped. The game plays on between frames, and
+// only the drawing is timed. Each of 10 repetitions draws a number of frames; it prints the
+// minimum and median per frame of both and their ratio, and the heap allocations per frame
+// made inside SDL and by the game's own drawing code.
+//
+//   CrowdedDrawBench [--enemies N] [--screenshot FILE]
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int world = 4; // the fifth
+constexpr int repetitions = 10;
+constexpr int framesPerRepetition = 20;
+
+long sdlAllocations = 0;
+
+void* countedMalloc(size_t size) {
+    ++sdlAllocations;
+    return std::malloc(size);
+}
+void* countedCalloc(size_t count, size_t size) {
+    ++sdlAllocations;
+    return std::calloc(count, size);
+}
+void* countedRealloc(void* block, size_t size) {
+    ++sdlAllocations;
+    return std::realloc(block, size);
+}
+void uncountedFree(void* block) {
+    std::free(block);
+}
+
+double millisSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Summary {
+    double min = 0, median = 0;
+};
+
+Summary summarise(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return {values.front(), n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2};
+}
+
+// The floor: the recorded copies at the textures' own size, in output pixels.
+void drawPlainCopies(SDL_Renderer* renderer, const std::vector<lt::SdlCanvas::Copy>& copies) {
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const lt::SdlCanvas::Copy& copy : copies) {
+        SDL_Rect area{copy.output.x, copy.output.y, 0, 0};
+        SDL_QueryTexture(copy.texture, nullptr, nullptr, &area.w, &area.h);
+        SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(copy.texture, copy.color.a);
+        SDL_RenderCopy(renderer, copy.texture, nullptr, &area);
+    }
+    SDL_RenderFlush(renderer);
+    SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+}
+
+struct Arguments {
+    int enemies = 850;
+    std::string screenshot;
+};
+
+Arguments parse(int argc, char** argv) {
+    Arguments arguments;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--enemies") == 0) arguments.enemies = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--screenshot") == 0) arguments.screenshot = argv[i + 1];
+    }
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Arguments arguments = parse(argc, argv);
+    SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, uncountedFree);
+    lt::Log::setLevel(lt::Log::Level::Error);
+    CrowdedRun run(world, arguments.enemies);
+    std::string error;
+    auto camera = OffscreenCamera::open(LT_ASSETS_DIR, error);
+    if (!camera) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    lt::SdlRenderer& renderer = camera->renderer();
+    SDL_Renderer* sdl = renderer.canvas().renderer();
+    std::vector<lt::SdlCanvas::Copy> copies;
+    for (int frame = 0; frame < 60; ++frame) { // warm-up: the crowd's rasters and the caches
+        run.step(1);
+        renderer.draw(run.scene());
+        SDL_RenderFlush(sdl);
+    }
+    std::vector<double> scene, floor;
+    long sdlDuring = 0, ownDuring = 0, drawn = 0;
+    size_t plain = 0;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        double sceneMillis = 0;
+        for (int frame = 0; frame < framesPerRepetition; ++frame) {
+            run.step(1);
+            copies.clear();
+            renderer.canvas().recordCopies(&copies);
+            const long sdlBefore = sdlAllocations, ownBefore = heapAllocations.load();
+            const auto start = Clock::now();
+            renderer.draw(run.scene());
+            SDL_RenderFlush(sdl);
+            sceneMillis += millisSince(start);
+            sdlDuring += sdlAllocations - sdlBefore;
+            ownDuring += heapAllocations.load() - ownBefore;
+            renderer.canvas().recordCopies(nullptr);
+            ++drawn;
+        }
+        scene.push_back(sceneMillis / framesPerRepetition);
+        plain =
+            static_cast<size_t>(std::count_if(copies.begin(), copies.end(), [](auto& c) { return c.plain; }));
+        const auto start = Clock::now();
+        for (int frame = 0; frame < framesPerRepetition; ++frame)
+            drawPlainCopies(sdl, copies);
+        floor.push_back(millisSince(start) / framesPerRepetition);
+    }
+    if (!arguments.screenshot.empty() && !camera->capture(run.scene(), arguments.screenshot, error))
+        std::fprintf(stderr, "%s\n", error.c_str());
+    for (auto& c : copies)
+        if (!c.plain) {
+            int w, h;
+            SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+            std::printf("np %dx%d -> %d,%d %dx%d a%d\n", w, h, c.output.x, c.output.y, c.output.w, c.output.h,
+                        c.color.a);
+        }
+    std::printf("loads %ld cached %zu\n", renderer.sprites().loads(), renderer.sprites().cachedCount());
+    const Summary s = summarise(scene), f = summarise(floor);
+    std::printf("world 5, %d enemies, %zu copies a frame (%zu plain), 450x800, software renderer\n",
+                run.alive(), copies.size(), plain);
+    std::printf("%-28s %10s %10s\n", "ms a frame", "min", "median");
+    std::printf("%-28s %10.2f %10.2f\n", "crowded frame", s.min, s.median);
+    std::printf("%-28s %10.2f %10.2f\n", "unscaled copies (floor)", f.min, f.median);
+    std::printf("%-28s %10.2f %10.2f\n", "frame / floor", s.min / f.min, s.median / f.median);
+    std::printf("heap allocations a frame: %.1f inside SDL, %.1f by the game's drawing\n",
+                double(sdlDuring) / double(drawn), double(ownDuring) / double(drawn));
+    std::printf("goal: <= 16.7 ms a frame and <= 1.3x the floor\n");
+    return 0;
+}
