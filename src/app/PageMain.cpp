@@ -1,6 +1,8 @@
 // The game as a web page: the page's script mounts the save from the browser's storage, loads
 // the assets and calls main, which builds the game and hands its loop to the browser's display
 // frames before returning. The save is copied back to the browser's storage after every commit.
+// The save's export and import go through the page's own dialogs, and the page tells whether the
+// browser keeps the save for good.
 #include "app/AssetsFolder.h"
 #include "app/GameContent.h"
 #include "app/GameStateDump.h"
@@ -8,23 +10,60 @@
 #include "app/WindowedGame.h"
 #include "game/ContentError.h"
 #include "platform/base/Log.h"
+#include "platform/services/PageSaveKeeping.h"
+#include "platform/services/SaveExchange.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "views/UIManager.h"
 
 #include <emscripten.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 namespace {
 
 // Where the page's script mounts the save in the page's file system.
 constexpr const char* pageSave = "/save";
 
+std::string WordingJson(const lt::SaveExchange::Wording& wording) {
+    return nlohmann::json{{"exportTitle", wording.exportTitle},
+                          {"exportHint", wording.exportHint},
+                          {"copy", wording.copy},
+                          {"copied", wording.copied},
+                          {"done", wording.done},
+                          {"importTitle", wording.importTitle},
+                          {"chooseFile", wording.chooseFile},
+                          {"pasteHint", wording.pasteHint},
+                          {"importPasted", wording.importPasted},
+                          {"cancel", wording.cancel}}
+        .dump();
+}
+
+// The browser's exchange: the page downloads the exported save and shows its text to copy; for an
+// import it asks for a file or pasted text, writes what it got into the page's file system and
+// hands it in (lt_page_hand_save_file), maybe long after the ask.
+class PageSaveExchange final : public lt::SaveExchange {
+public:
+    bool offer(std::string_view text) override {
+        const std::string copy(text);
+        const std::string words = WordingJson(wording());
+        return EM_ASM_INT(return Module.page.offerSave(UTF8ToString($0), UTF8ToString($1)), copy.c_str(),
+                                 words.c_str()) != 0;
+    }
+    void request() override {
+        const std::string words = WordingJson(wording());
+        EM_ASM(Module.page.requestSave(UTF8ToString($0), $1), words.c_str(), static_cast<int>(maxSaveBytes));
+    }
+};
+
 struct PageGame {
     LaunchOptions options;
     std::unique_ptr<lt::HeadlessPlatform> platform;
+    PageSaveExchange saves;
+    lt::PageSaveKeeping keeping{[] { EM_ASM(Module.page.askToKeep()); }};
     GameContent content;
     std::unique_ptr<WindowedGame> game;
     bool drawn = false;
@@ -34,11 +73,23 @@ struct PageGame {
 // The one game of the page; it lives as long as the page does.
 PageGame* running = nullptr;
 
+// An imported save: the new game is built at once, but its loop waits until the import is in the
+// browser's storage, so a page closed right after the import cannot come back to the old save.
+void restartAfterSaved() {
+    WindowedGame& game = *running->game;
+    game.app().begin(game.session().scene(), {});
+    emscripten_pause_main_loop();
+    EM_ASM(Module.page.afterSaved(Module._lt_page_resume));
+}
+
 void frame() {
-    lt::SdlApp& app = running->game->app();
-    if (!app.step()) {
-        app.end();
-        emscripten_cancel_main_loop();
+    WindowedGame& game = *running->game;
+    if (!game.app().step()) {
+        game.app().end();
+        if (game.RestartIfAsked())
+            restartAfterSaved();
+        else
+            emscripten_cancel_main_loop();
         return;
     }
     if (!running->drawn) {
@@ -67,6 +118,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void lt_page_set_hidden(int hidden) {
         app.setPaused(false);
         app.setFocused(true);
     }
+}
+
+// The restarted game's loop goes on: the imported save is in the browser's storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void lt_page_resume() {
+    emscripten_resume_main_loop();
+}
+
+// A save to import, which the page wrote to this file of its file system; read and removed.
+extern "C" EMSCRIPTEN_KEEPALIVE void lt_page_hand_save_file(const char* path) {
+    if (!running) return;
+    running->saves.handFile(path);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+// What the browser says now: whether it keeps the site's storage for good, and whether the game
+// runs installed rather than in a tab.
+extern "C" EMSCRIPTEN_KEEPALIVE void lt_page_tell_keeping(int keptForGood, int installed) {
+    if (running) running->keeping.tell(keptForGood != 0, installed != 0);
 }
 
 // What the game shows, as a play script's dump prints it: for the page's own tests.
@@ -102,6 +172,8 @@ int main() {
             lt::Log::error("the game's canvas cannot be opened: " + error);
             return 1;
         }
+        page->game->services().saves = &page->saves;
+        page->game->services().keeping = &page->keeping;
         page->game->StartSession(page->content, page->options);
     } catch (const ContentError& e) {
         lt::Log::error(e.what());

@@ -19,6 +19,8 @@ public:
     // Null, with the reason in error, when no window can be opened.
     static std::unique_ptr<WindowedGame> Open(const LaunchOptions& options, const GameContent& content,
                                               lt::HeadlessPlatform& platform, std::string& error);
+    // The services the game will be built on; a page puts its own in place before StartSession.
+    lt::Services& services() { return services_; }
     // Builds the game on the window's services.
     void StartSession(const GameContent& content, const LaunchOptions& options);
     // After the loop ended: true when the game asked to restart and the new one now runs.

@@ -1,6 +1,8 @@
 // The page: prepares the game's module (its canvas, its save, its fonts, its pause), then loads
 // the game. Each concern is a module of its own that adds to `Module` before the game starts.
+import { installExchange } from './exchange.js';
 import { installFonts } from './fonts.js';
+import { installKeeping } from './keeping.js';
 import { installLifecycle } from './lifecycle.js';
 import { installOffline } from './offline.js';
 import { installSave } from './save.js';
@@ -32,12 +34,16 @@ window.Module = Module;
 const save = installSave(Module);
 const fonts = installFonts(Module);
 installLifecycle(Module);
+const exchange = installExchange(Module);
+const keeping = installKeeping(Module);
 const offline = installOffline();
 
 // For the page's own tests and benchmarks: what the game shows and where its controls are.
 window.game = {
   save,
   fonts,
+  exchange,
+  keeping,
   offline,
   timing: () => ({ scriptStarted: started, firstFrame }),
   running: () => Boolean(Module.calledRun),

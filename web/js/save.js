@@ -6,6 +6,16 @@ const folder = '/save';
 
 export function installSave(Module) {
   const state = { committed: 0, flushed: 0, failures: 0, copying: false, again: false };
+  let waiting = [];
+
+  // Those waiting for the copy hear once no copy is under way; a failed copy was logged, and the
+  // next commit copies everything again.
+  function settle() {
+    if (state.copying || waiting.length === 0) return;
+    const callbacks = waiting;
+    waiting = [];
+    queueMicrotask(() => callbacks.forEach((callback) => callback()));
+  }
 
   function copyToBrowser() {
     if (state.copying) {
@@ -26,6 +36,7 @@ export function installSave(Module) {
         state.again = false;
         copyToBrowser();
       }
+      settle();
     });
   }
 
@@ -42,6 +53,11 @@ export function installSave(Module) {
   Module.page.saveCommitted = () => {
     state.committed += 1;
     copyToBrowser();
+  };
+  // Calls back, never from within the caller, once every commit so far has been copied out.
+  Module.page.afterSaved = (callback) => {
+    waiting.push(callback);
+    settle();
   };
   // Whether every commit so far is in the browser's storage.
   return { state, saved: () => state.flushed === state.committed && !state.copying };
