@@ -69,7 +69,8 @@ async function copy(text, area) {
 
 function showExport(dialog, text, wording) {
   const area = element('textarea', { id: 'save-text', readOnly: true, value: text, spellcheck: false });
-  const copyButton = element('button', { id: 'save-copy', type: 'button' }, wording.copy);
+  // The focus goes to a button, not to a text field that would bring up a phone's keyboard.
+  const copyButton = element('button', { id: 'save-copy', type: 'button', autofocus: true }, wording.copy);
   copyButton.addEventListener('click', async () => {
     if (await copy(text, area)) copyButton.textContent = wording.copied;
   });
@@ -105,7 +106,7 @@ function showImport(dialog, wording, maxBytes, hand) {
     dialog.close();
     hand(new TextEncoder().encode(area.value));
   });
-  const cancel = element('button', { id: 'save-cancel', type: 'button' }, wording.cancel);
+  const cancel = element('button', { id: 'save-cancel', type: 'button', autofocus: true }, wording.cancel);
   cancel.addEventListener('click', () => dialog.close());
   show(
     dialog,
