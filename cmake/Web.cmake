@@ -10,6 +10,11 @@ set(LT_SDL_LIBRARIES SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::S
   SDL2_mixer::SDL2_mixer-static)
 # No fontconfig in a browser: the page brings its own fonts.
 set(LT_SDL_EXCLUDE SdlSystemFonts.cpp)
+# The line breaker's ICU data: whole for the programs node runs; the page's leave out the Japanese
+# dictionary, which it fetches with the CJK font into ICU's data folder.
+find_library(LT_ICU_PAGE_DATA icudata-page REQUIRED)
+find_file(LT_ICU_DICTIONARY cjdict.dict PATH_SUFFIXES share/icu REQUIRED)
+set(LT_ICU_DATA "$<IF:$<BOOL:$<TARGET_PROPERTY:LT_WEB_PAGE>>,${LT_ICU_PAGE_DATA},ICU::data>")
 
 # Its libc++ names the coroutine library std::experimental, which its clang still accepts.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
@@ -33,6 +38,8 @@ string(CONCAT lt_page_exports "['_main','_lt_page_set_hidden','_lt_page_dump','_
 
 # The page's file system keeps the content here; the game's default content folder names it.
 set(lt_page_assets /assets)
+# ICU's data folder in the page's file system, where the page puts the dictionary it fetches.
+set(lt_icu_folder /icu)
 
 function(lt_web_page)
   target_compile_definitions(lt_app PRIVATE LT_ASSETS_FOLDER="${lt_page_assets}")
@@ -40,7 +47,11 @@ function(lt_web_page)
   target_link_libraries(loneturret-web PRIVATE lt_app)
   lt_warnings(loneturret-web)
   set_target_properties(loneturret-web PROPERTIES LT_WEB_PAGE ON)
-  target_link_options(loneturret-web PRIVATE
+  string(REGEX MATCH "^[0-9]+" icu_major "${ICU_VERSION}")
+  set(lt_icu_dictionary ${lt_icu_folder}/icudt${icu_major}l/brkitr/cjdict.dict)
+  set(environment ${CMAKE_BINARY_DIR}/page-environment.js)
+  configure_file(${CMAKE_SOURCE_DIR}/web/page-environment.js.in ${environment} @ONLY)
+  target_link_options(loneturret-web PRIVATE --pre-js=${environment}
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js -sMIN_WEBGL_VERSION=2
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${lt_page_library_funcs}"
     "-sEXPORTED_FUNCTIONS=${lt_page_exports}" "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall']"
@@ -52,7 +63,8 @@ function(lt_web_page)
   set(site ${CMAKE_BINARY_DIR}/site)
   add_custom_target(web-site ALL
     COMMAND node ${CMAKE_SOURCE_DIR}/web/tools/make-site.mjs --page ${CMAKE_SOURCE_DIR}/web
-      --game $<TARGET_FILE_DIR:loneturret-web> --cjk-font ${LT_WEB_CJK_FONT} --out ${site}
+      --game $<TARGET_FILE_DIR:loneturret-web> --cjk-font ${LT_WEB_CJK_FONT}
+      --cjk-dictionary ${LT_ICU_DICTIONARY} --cjk-dictionary-at ${lt_icu_dictionary} --out ${site}
     DEPENDS loneturret-web
     COMMENT "Assembling the page in ${site}")
 endfunction()

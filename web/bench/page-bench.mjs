@@ -33,7 +33,8 @@ function sizes() {
     const bytes = readFileSync(path);
     files[path.slice(site.length + 1)] = { bytes: bytes.length, gzip: gzipSync(bytes).length };
   }
-  const latin = Object.entries(files).filter(([name]) => !name.startsWith('fonts/'));
+  // The CJK font and the Japanese dictionary come only when a CJK language is shown.
+  const latin = Object.entries(files).filter(([name]) => !name.startsWith('fonts/') && !name.startsWith('icu/'));
   return { files, firstVisitLatinGzip: latin.reduce((sum, [, size]) => sum + size.gzip, 0) };
 }
 

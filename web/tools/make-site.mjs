@@ -1,8 +1,10 @@
 // Puts the page together in one folder, served as it is: the page's own files, the game's
-// script, wasm and data, and the CJK font (fetched only when a CJK language is shown). The
+// script, wasm and data, and the CJK font with the Japanese phrase dictionary (fetched only when a
+// CJK language is shown, from where the page's file system keeps them). The
 // service worker gets the list of files to keep for offline play and a version from their
 // contents, so every change of the page installs anew.
-//   node make-site.mjs --page web --game build/web --cjk-font FILE --out build/web/site
+//   node make-site.mjs --page web --game build/web --cjk-font FILE --cjk-dictionary FILE
+//     --cjk-dictionary-at /icu/.../cjdict.dict --out build/web/site
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
@@ -13,6 +15,8 @@ const { values: args } = parseArgs({
     page: { type: 'string' },
     game: { type: 'string' },
     'cjk-font': { type: 'string' },
+    'cjk-dictionary': { type: 'string' },
+    'cjk-dictionary-at': { type: 'string' },
     out: { type: 'string' },
   },
 });
@@ -45,6 +49,7 @@ for (const name of gameFiles) {
   kept.push(name);
 }
 copy(args['cjk-font'], join(args.out, 'fonts', 'cjk.ttc'));
+copy(args['cjk-dictionary'], join(args.out, args['cjk-dictionary-at']));
 
 const hash = createHash('sha256');
 for (const name of kept) hash.update(name).update(readFileSync(join(args.out, name)));

@@ -8,8 +8,7 @@
 namespace lt {
 
 // Breaks a text into lines that fit a width, at the break opportunities of its language.
-// Where those come from is the implementation's: the desktop asks ICU; another platform may
-// ship opportunities computed ahead of time for the game's own texts.
+// Where those come from is the implementation's: the desktop and the page both ask ICU.
 class LineBreaker {
 public:
     using Measure = std::function<int(std::string_view)>; // the width of one line, in pixels
