@@ -1,6 +1,6 @@
 // The web build in the machine's Chromium, as a phone shows it: a first launch, a run played by
-// touch, a factory purchase that survives a reload and a killed browser, the browser's language,
-// and offline play after the first visit.
+// touch, a factory purchase that survives a reload and a killed browser, offline play after the
+// first visit, Japanese picked in the settings, and the browser's language.
 //   node --test web/test/page.test.mjs   (SITE=build/web/site, SHOTS=folder for screenshots)
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -132,18 +132,49 @@ test('the page plays offline after the first visit', async () => {
   }
 });
 
+// Requests for the files a CJK language fetches: its font and the Japanese phrase dictionary.
+const cjkFiles = (into) => (response) => {
+  const path = new URL(response.url()).pathname;
+  if (path.startsWith('/fonts/') || path.startsWith('/icu/')) into.push(`${path} ${response.status()}`);
+};
+const japaneseScript = /[\u3040-\u30ff\u4e00-\u9fff]/;
+
+test('the settings switch the language to Japanese, drawn with the CJK font', async () => {
+  const fetched = [];
+  page.on('response', cjkFiles(fetched));
+  await tap(page, 'HomeView.GoBattle');
+  await until((s) => s.state === 'PLAYING', 'a run, whose bar has the settings button');
+  await tap(page, 'GameView.ShowSetting');
+  const english = await until((s) => s.views.settingView.alpha === 1, 'the settings');
+  assert.doesNotMatch(english.views.settingView.texts.settingTxt, japaneseScript);
+  for (let taps = 0; (await dump(page)).language !== 'Japanese'; taps++) {
+    assert.ok(taps < 11, 'Japanese is one of the languages the settings switch through');
+    await tap(page, 'SettingView.SwitchLang');
+    await play(page, 100);
+  }
+  await page.evaluate(() => window.game.fonts.fetched());
+  await play(page, 1000);
+  const shown = await dump(page);
+  for (const [view, text] of [
+    ['settingView', 'settingTxt'],
+    ['settingView', 'soundTxt'],
+    ['settingView', 'musicTxt'],
+  ])
+    assert.match(shown.views[view].texts[text] ?? '', japaneseScript, `${view}.${text} in Japanese`);
+  assert.equal(fetched.length, 2, `the CJK files came once each: ${fetched}`);
+  assert.ok(fetched.includes('/fonts/cjk.ttc 200') && fetched.some((file) => /^\/icu\/.*cjdict\.dict 200$/.test(file)));
+  await screenshot('settings-japanese');
+});
+
 test('the browser\'s language is the game\'s, and Japanese texts are drawn with the CJK font', async () => {
   const japanese = newProfile();
   const other = await launch(japanese);
   try {
-    const fonts = [];
-    const shown = await openGame(other, served.url, {
-      languages: 'ja-JP,ja',
-      onResponse: (response) => response.url().includes('/fonts/') && fonts.push(response.status()),
-    });
+    const fetched = [];
+    const shown = await openGame(other, served.url, { languages: 'ja-JP,ja', onResponse: cjkFiles(fetched) });
     assert.equal((await shown.evaluate(() => window.game.dump())).language, 'Japanese');
     await shown.evaluate(() => window.game.fonts.fetched());
-    assert.deepEqual(fonts, [200], 'the CJK font came once');
+    assert.equal(fetched.length, 2, `the CJK files came once each: ${fetched}`);
     await play(shown, 1000);
     if (shots) await shown.screenshot({ path: join(shots, 'home-japanese.png') });
   } finally {
