@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -61,6 +62,24 @@ void startSqlite() {
     }();
     (void)started;
 }
+
+// The file as an SQLite address that reads it as a file nothing changes: no lock, no journal.
+std::string unchangingUri(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::string path = std::filesystem::absolute(file, error).string();
+    std::string uri = "file:";
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
 } // namespace
 
 Preferences::Preferences(const std::filesystem::path& file) : file_(file) {
@@ -86,8 +105,7 @@ void Preferences::openOrRecover() {
     const Opening opening = openFile(reason);
     if (opening == Opening::Opened) return;
     if (opening == Opening::Unavailable) {
-        Log::error("Preferences: cannot open " + where + " (" + reason + "); keeping preferences in memory");
-        openInMemory();
+        standIn(reason);
         return;
     }
     const auto aside = moveAside(file_);
@@ -97,7 +115,7 @@ void Preferences::openOrRecover() {
         openInMemory();
         return;
     }
-    const std::vector<Entry> salvaged = readableEntries(*aside);
+    const std::vector<Entry> salvaged = readableEntries(aside->string()).value_or(std::vector<Entry>{});
     std::string freshReason;
     if (openFile(freshReason) == Opening::Opened) {
         restore(salvaged);
@@ -112,14 +130,67 @@ void Preferences::openOrRecover() {
     openInMemory();
 }
 
-// The rows of a damaged store that can still be read, up to the first broken page; values of the
-// wrong type are left behind.
-std::vector<Preferences::Entry> Preferences::readableEntries(const std::filesystem::path& file) {
+// The store plays on in memory from what the file still lets us read, and never writes to it: it
+// is read as unchanging, so not even a journal is made beside it. Commits a crash left in its
+// journal would be missed, so a file with a journal counts as unread.
+void Preferences::standIn(const std::string& reason) {
+    std::error_code error;
+    const std::filesystem::path journal = file_.string() + "-wal";
+    const bool journalled =
+        std::filesystem::exists(journal, error) && std::filesystem::file_size(journal, error) > 0;
+    const std::optional<std::vector<Entry>> readable =
+        journalled ? std::nullopt : readableEntries(unchangingUri(file_), SQLITE_OPEN_URI);
+    openInMemory();
+    standingIn_ = true;
+    readAtStart_ = readable.has_value();
+    if (readable) restore(*readable);
+    Log::error("Preferences: cannot open " + file_.string() + " (" + reason + "); it is left as it is and " +
+               (readable ? "its " + std::to_string(readable->size()) + " values are played on"
+                         : "nothing of it could be read; playing on") +
+               " in memory until it can be opened");
+}
+
+Preferences::Reopening Preferences::reopen() {
+    if (!standingIn_) return Reopening::Opened;
+    if (depth_ > 0) return Reopening::Unavailable; // never between the writes of one group
+    const std::vector<Entry> session = entries();
+    close();
+    std::string reason;
+    if (openFile(reason) == Opening::Opened) return takeOver(session);
+    // Still closed to us, or damaged now: left as it is, for the next start to judge.
+    openInMemory();
+    restore(session);
+    return Reopening::Unavailable;
+}
+
+Preferences::Reopening Preferences::takeOver(const std::vector<Entry>& session) {
+    standingIn_ = false;
+    inMemory_ = false;
+    const std::string where = file_.string();
+    if (!readAtStart_ && !entries().empty()) {
+        Log::warning("Preferences: " + where +
+                     " can be opened again and holds progress this session could not read; "
+                     "playing on from it, without the " +
+                     std::to_string(session.size()) + " values of this session");
+        return Reopening::OtherProgress;
+    }
+    replaceAll(session);
+    Log::info("Preferences: " + where + " can be opened again; the " + std::to_string(session.size()) +
+              " values of this session are saved in it");
+    return Reopening::Opened;
+}
+
+// The rows of a store that can still be read, up to the first broken page; values of the wrong
+// type are left behind.
+std::optional<std::vector<Preferences::Entry>> Preferences::readableEntries(const std::string& file,
+                                                                            int flags) {
     std::vector<Entry> found;
     sqlite3* db = nullptr;
     sqlite3_stmt* query = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+    bool readable = false;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | flags, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &query, nullptr) == SQLITE_OK) {
+        readable = true;
         while (sqlite3_step(query) == SQLITE_ROW) {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
             const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
@@ -132,6 +203,7 @@ std::vector<Preferences::Entry> Preferences::readableEntries(const std::filesyst
     }
     sqlite3_finalize(query);
     sqlite3_close_v2(db);
+    if (!readable) return std::nullopt;
     return found;
 }
 
@@ -158,11 +230,13 @@ Preferences::Opening Preferences::openFile(std::string& reason) {
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
         return Opening::Damaged;
-    // Unreadable as a file: a folder in its place, or no permission to read it.
+    // Something not a file in its place is moved aside; a file we may not read or write (no
+    // permission, a read-only folder) is not damaged, and is left alone.
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return pathTaken(file_) ? Opening::Damaged : Opening::Unavailable;
+        return pathTaken(file_) && !std::filesystem::is_regular_file(file_, error) ? Opening::Damaged
+                                                                                   : Opening::Unavailable;
     // Busy, read-only, full, failing disk: the file may be fine, so it is left alone.
     default:
         return Opening::Unavailable;
@@ -175,6 +249,11 @@ int Preferences::prepare(std::string& reason) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyTimeoutMs);
     std::string check;
+    // A file we may read but not write would fail every save: it is stood in for instead.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the file or its folder is read-only";
+        return SQLITE_READONLY;
+    }
     int code = execute(db_, "PRAGMA quick_check", &check);
     if (code == SQLITE_OK && check != "ok") {
         reason = "integrity check: " + check;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,11 @@ namespace lt {
 // synchronous=FULL). Writes are grouped into transactions, so a crash leaves all of a group or
 // none of it; a write outside a group is a group of its own. A missing key reads 0; a key holds
 // one value of one type, and reading it as the other type reads 0. A damaged file is moved aside
-// and the store starts empty; a file that cannot be opened at all leaves the store in memory.
-// Either way one line goes to the log. Writes that cannot be committed (a full disk) are kept,
-// read back, and tried again with every later commit.
+// and the store starts from the rows that could still be read. A file that cannot be opened (no
+// permission, a read-only folder, a busy or failing disk) is not damaged: it is left exactly as it
+// is, the store stands in for it in memory, from the values it still let us read, and opening it
+// is tried again on request. Either way one line goes to the log. Writes that cannot be committed
+// (a full disk) are kept, read back, and tried again with every later commit.
 class Preferences {
 public:
     // An empty path or ":memory:" keeps the store in memory (tests, headless runs).
@@ -59,6 +62,19 @@ public:
     // failed: the values are then kept and tried again like every write that failed.
     bool replaceAll(const std::vector<Entry>& replacement);
 
+    // The file could not be opened: the values live in memory and the file is untouched.
+    bool standingIn() const { return standingIn_; }
+    enum class Reopening {
+        Unavailable,   // still not openable: the store stays in memory
+        Opened,        // the file is in use again and holds every value of this session
+        OtherProgress, // the file holds values this session could never read: the store is now
+                       // the file's, and what this session wrote is dropped
+    };
+    // Tries again to open the file the store stands in for; Opened when it is not standing in.
+    // The values of this session go into the file when it was empty or when it was read at
+    // start; otherwise the file's own values win, since they are the progress the player made.
+    Reopening reopen();
+
     bool inMemory() const { return inMemory_; }
     const std::filesystem::path& file() const { return file_; }
 
@@ -66,12 +82,16 @@ private:
     enum class Opening { Opened, Damaged, Unavailable };
     void openOrRecover();
     Opening openFile(std::string& reason);
+    void standIn(const std::string& reason);
+    Reopening takeOver(const std::vector<Entry>& session);
     void openInMemory();
     int prepare(std::string& reason);
     int checkLayout(bool& fresh, std::string& reason);
     int createTable();
     void reportWrongTypes();
-    static std::vector<Entry> readableEntries(const std::filesystem::path& file);
+    // Every row that can still be read (up to a broken page), or none when the file cannot be
+    // read at all.
+    static std::optional<std::vector<Entry>> readableEntries(const std::string& file, int flags = 0);
     void restore(const std::vector<Entry>& salvaged);
     void prepareStatements();
     void close();
@@ -91,6 +111,8 @@ private:
 
     std::filesystem::path file_;
     bool inMemory_ = false;
+    bool standingIn_ = false;
+    bool readAtStart_ = false; // the values of the file stood in for were read into memory
     sqlite3* db_ = nullptr;
     mutable SqliteStatement selectInt_;
     mutable SqliteStatement selectFloat_;
