@@ -6,8 +6,11 @@
 #include "battle/Battle.h"
 #include "battle/EnemyGenerator.h"
 #include "game/ContentError.h"
+#include "game/TextId.h"
 #include "platform/base/Log.h"
 #include "platform/services/Preferences.h"
+#include "views/SaveWatch.h"
+#include "views/UIManager.h"
 
 #include <system_error>
 
@@ -64,6 +67,13 @@ void BoardTab(ContactSheetStage& stage, const char* tab) {
 void Then(ContactSheetStage& stage, const char* operation, float seconds) {
     stage.Tap(operation);
     stage.Seconds(seconds);
+}
+
+// A notice about the save, as the save watch shows it when the save cannot be opened or written.
+void SaveNotice(ContactSheetStage& stage, TextId text) {
+    stage.Seconds(0.5f);
+    stage.session().ui().ShowLongNotice(TextIdName(text), SaveWatch::noticeSeconds);
+    stage.Seconds(0.3f);
 }
 
 } // namespace
@@ -161,6 +171,9 @@ std::vector<ContactSheet::Shot> ContactSheet::Shots() {
              s.Battle(2);
              Then(s, "MainBoard.ProcessAtkRow", 0.12f);
          }},
+        {"28-save-cannot-open-notice", "NotifyView",
+         [](Stage& s) { SaveNotice(s, TextId::SAVE_CANNOT_OPEN); }},
+        {"29-save-failing-notice", "NotifyView", [](Stage& s) { SaveNotice(s, TextId::SAVE_FAILING); }},
     };
 }
 

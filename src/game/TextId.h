@@ -607,7 +607,10 @@
     X(SAVE_COPIED)                                                                                           \
     X(SAVE_CHOOSE_FILE)                                                                                      \
     X(SAVE_PASTE_HINT)                                                                                       \
-    X(SAVE_IMPORT_PASTED)
+    X(SAVE_IMPORT_PASTED)                                                                                    \
+    X(SAVE_CANNOT_OPEN)                                                                                      \
+    X(SAVE_FAILING)                                                                                          \
+    X(SAVE_WORKS_AGAIN)
 
 enum class TextId : int {
 #define LT_TEXT_ID_ENUMERATOR(name) name,

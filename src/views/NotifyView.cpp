@@ -7,9 +7,18 @@
 #include "views/ViewWidgets.h"
 
 void NotifyView::ShowView() {
+    ShowFor(hideDelay, shortHeight);
+}
+
+void NotifyView::ShowLong(float seconds) {
+    ShowFor(seconds, longHeight);
+}
+
+void NotifyView::ShowFor(float seconds, float height) {
+    if (lt::UiRect* rect = panel ? panel->getComponent<lt::UiRect>() : nullptr) rect->sizeDelta.y = height;
     PlaceBesideTouch();
     BaseView::ShowView();
-    startRoutine(HideViewIE());
+    startRoutine(HideViewIE(seconds));
 }
 
 // A notice answers a tap, so it stands just above the finger (below it near the top), beside
@@ -27,8 +36,8 @@ void NotifyView::InitContent(const std::string& value) {
     contentTxt->text = value;
 }
 
-lt::Routine NotifyView::HideViewIE() {
-    co_await wait(hideDelay);
+lt::Routine NotifyView::HideViewIE(float seconds) {
+    co_await wait(seconds);
     HideView();
 }
 
@@ -37,4 +46,7 @@ void NotifyView::BindWidgets(ViewWidgets& widgets) {
     contentTxt = BindText(widgets, "contentTxt");
     panel = lt::Ref<lt::Entity>(widgets.entity("noticePanel"));
     touchGap = widgets.distanceSetting("touchGap");
+    longHeight = widgets.distanceSetting("longNoticeHeight");
+    if (const lt::UiRect* rect = panel ? panel->getComponent<lt::UiRect>() : nullptr)
+        shortHeight = rect->sizeDelta.y;
 }

@@ -23,6 +23,8 @@ public:
     void SetLangText() override {}
     using BaseView::ShowView;
     void ShowView() override;
+    // A message of a few lines, in a taller box, shown for `seconds` of game time.
+    void ShowLong(float seconds);
     // The message to show next.
     void InitContent(const std::string& value);
 
@@ -31,8 +33,11 @@ public:
 
 private:
     void PlaceBesideTouch();
-    lt::Routine HideViewIE();
+    void ShowFor(float seconds, float height);
+    lt::Routine HideViewIE(float seconds);
 
     lt::Ref<lt::Entity> panel; // the notice's box, moved next to each touch that raises it
     float touchGap = 0;        // content data: canvas pixels between the finger and the box
+    float shortHeight = 0;     // the box's height in the layout, for a line or two
+    float longHeight = 0;      // content data: the box's height for a message of a few lines
 };

@@ -63,6 +63,13 @@ void UIManager::ShowNotice(std::string_view textId) {
     });
 }
 
+void UIManager::ShowLongNotice(std::string_view textId, float seconds) {
+    with(notiView, [textId, seconds](NotifyView& v) {
+        v.InitContent(std::string(v.scene().services().localization->text(textId)));
+        v.ShowLong(seconds);
+    });
+}
+
 std::vector<UIManager::ViewEntry> UIManager::views() const {
     std::vector<ViewEntry> entries;
     auto add = [&entries](const char* field, BaseView* view) {

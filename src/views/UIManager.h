@@ -70,6 +70,8 @@ public:
     void UpdateLang();
     // Shows a notice with the localised text of a text identifier.
     void ShowNotice(std::string_view textId);
+    // A notice of a few lines, shown for `seconds` of game time.
+    void ShowLongNotice(std::string_view textId, float seconds);
 
     // For scripts: the assembled views in field order, and the control bound to an operation.
     std::vector<ViewEntry> views() const;

@@ -17,6 +17,7 @@
 #include "views/ResultView.h"
 #include "views/RetriveView.h"
 #include "views/RewardView.h"
+#include "views/SaveWatch.h"
 #include "views/SettingView.h"
 #include "views/SpriteNames.h"
 #include "views/StoreView.h"
@@ -36,6 +37,8 @@ public:
           root_(scene.createEntity("UI")), ui_(root_.addComponent<UIManager>()) {}
 
     UIManager& ui() { return ui_; }
+
+    void AddSaveWatch() { root_.addComponent<SaveWatch>().ui = lt::Ref<UIManager>(ui_); }
 
     void BuildAudio() {
         lt::Entity& entity = scene_.createEntity("AudioManager");
@@ -106,6 +109,7 @@ UIManager& ViewsAssembly::Build(lt::Scene& scene, GameManager& game, const Paths
         assembler.BuildView<HomeScreenHintView>("home_screen_hint_view.json");
     if (ui.settingView && ui.settingView->saveKeeper) ui.settingView->saveKeeper->hintView = hint;
     ui.notiView = assembler.BuildView<NotifyView>("notify_view.json");
+    assembler.AddSaveWatch();
     assembler.CheckBindings();
     assembler.Wire();
     return ui;

@@ -39,8 +39,9 @@ TEST(TextIdTest, ValuesKeepTheTableOrder) {
         {TextId::SAVE_IMPORT_NEWER, 590, "SAVE_IMPORT_NEWER"},
         {TextId::HOME_SCREEN_HINT, 594, "HOME_SCREEN_HINT"},
         {TextId::SAVE_IMPORT_PASTED, 600, "SAVE_IMPORT_PASTED"},
+        {TextId::SAVE_WORKS_AGAIN, 603, "SAVE_WORKS_AGAIN"},
     };
-    EXPECT_EQ(kTextIdCount, 601);
+    EXPECT_EQ(kTextIdCount, 604);
     for (const auto& c : cases) {
         EXPECT_EQ(static_cast<int>(c.id), c.value) << c.name;
         EXPECT_EQ(TextIdName(c.id), c.name) << c.value;

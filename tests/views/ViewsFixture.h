@@ -28,7 +28,9 @@
 //   TEST_F(MyTest, Something) { start(); tap("HomeView.GoBattle"); steps(12); ... }
 class ViewsFixture : public GameFixture {
 protected:
-    ViewsFixture() : GameFixture(English()), ui(ViewsAssembly::Build(scene, game, Shipped())) {}
+    ViewsFixture() : ViewsFixture(English()) {}
+    explicit ViewsFixture(const lt::HeadlessPlatform::Options& options)
+        : GameFixture(options), ui(ViewsAssembly::Build(scene, game, Shipped())) {}
 
     static lt::HeadlessPlatform::Options English() {
         lt::HeadlessPlatform::Options options;

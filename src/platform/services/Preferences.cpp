@@ -156,28 +156,43 @@ Preferences::Reopening Preferences::reopen() {
     const std::vector<Entry> session = entries();
     close();
     std::string reason;
-    if (openFile(reason) == Opening::Opened) return takeOver(session);
+    Reopening reopening = Reopening::Unavailable;
     // Still closed to us, or damaged now: left as it is, for the next start to judge.
+    if (openFile(reason) == Opening::Opened)
+        reopening = readAtStart_ || entries().empty() ? Reopening::Opened : Reopening::OtherProgress;
+    if (reopening == Reopening::Opened) {
+        takeOver(session);
+        return reopening;
+    }
+    close();
     openInMemory();
     restore(session);
-    return Reopening::Unavailable;
+    return reopening;
 }
 
-Preferences::Reopening Preferences::takeOver(const std::vector<Entry>& session) {
+void Preferences::takeOver(const std::vector<Entry>& session) {
     standingIn_ = false;
     inMemory_ = false;
-    const std::string where = file_.string();
-    if (!readAtStart_ && !entries().empty()) {
-        Log::warning("Preferences: " + where +
-                     " can be opened again and holds progress this session could not read; "
-                     "playing on from it, without the " +
-                     std::to_string(session.size()) + " values of this session");
-        return Reopening::OtherProgress;
-    }
     replaceAll(session);
-    Log::info("Preferences: " + where + " can be opened again; the " + std::to_string(session.size()) +
-              " values of this session are saved in it");
-    return Reopening::Opened;
+    Log::info("Preferences: " + file_.string() + " can be opened again; the " +
+              std::to_string(session.size()) + " values of this session are saved in it");
+}
+
+bool Preferences::takeFile() {
+    if (!standingIn_ || depth_ > 0) return !standingIn_;
+    const size_t dropped = entries().size();
+    close();
+    std::string reason;
+    if (openFile(reason) != Opening::Opened) {
+        openInMemory();
+        return false;
+    }
+    standingIn_ = false;
+    inMemory_ = false;
+    Log::warning("Preferences: " + file_.string() + " can be opened again and holds progress this session " +
+                 "could not read; playing on from it, without the " + std::to_string(dropped) +
+                 " values of this session");
+    return true;
 }
 
 // The rows of a store that can still be read, up to the first broken page; values of the wrong

@@ -67,13 +67,15 @@ public:
     enum class Reopening {
         Unavailable,   // still not openable: the store stays in memory
         Opened,        // the file is in use again and holds every value of this session
-        OtherProgress, // the file holds values this session could never read: the store is now
-                       // the file's, and what this session wrote is dropped
+        OtherProgress, // the file opens but holds progress this session could not read: the store
+                       // stays in memory, so nothing of this session reaches the file
     };
     // Tries again to open the file the store stands in for; Opened when it is not standing in.
-    // The values of this session go into the file when it was empty or when it was read at
-    // start; otherwise the file's own values win, since they are the progress the player made.
+    // The values of this session go into the file when it was empty or was read at start.
     Reopening reopen();
+    // Drops this session's values for the file's own: the progress the player made, for a game
+    // started afresh from it. False (and still in memory) when the file does not open.
+    bool takeFile();
 
     bool inMemory() const { return inMemory_; }
     const std::filesystem::path& file() const { return file_; }
@@ -83,7 +85,7 @@ private:
     void openOrRecover();
     Opening openFile(std::string& reason);
     void standIn(const std::string& reason);
-    Reopening takeOver(const std::vector<Entry>& session);
+    void takeOver(const std::vector<Entry>& session);
     void openInMemory();
     int prepare(std::string& reason);
     int checkLayout(bool& fresh, std::string& reason);

@@ -73,6 +73,12 @@ std::string playCase(const UnopenableCase& c, const fs::path& folder) {
     c.repair(folder, file);
     const Preferences::Reopening reopening = prefs.reopen();
     if (reopening != c.reopening) faults << "reopening " << static_cast<int>(reopening) << "; ";
+    if (reopening == Preferences::Reopening::OtherProgress) {
+        if (!prefs.standingIn() || prefs.getInt("Gold") != c.goldAtStart + 1)
+            faults << "the session was dropped before the game could start again; ";
+        if (Preferences(file).getInt("Gold") != 40) faults << "the session reached the file; ";
+        if (!prefs.takeFile()) faults << "the file was not taken; ";
+    }
     if (prefs.standingIn()) faults << "still standing in after the repair; ";
     if (prefs.getInt("Gold") != c.goldAfterReopen)
         faults << "gold after reopening: " << prefs.getInt("Gold") << "; ";
