@@ -68,9 +68,13 @@ void GameView::RefreshCurrencyText() {
     crystalTxt->text = FormatNumber(game().currentCrystal);
 }
 
+// Asked every frame; the text is written only when the whole numbers it shows change.
 void GameView::UpdateTurretHPSlider(float currentHP, float maxHP) {
-    turretHpText->text =
-        FormatNumber(Common::RoundHalfEven(currentHP)) + "/" + FormatNumber(Common::RoundHalfEven(maxHP));
+    const std::pair<int32_t, int32_t> shown{Common::RoundHalfEven(currentHP), Common::RoundHalfEven(maxHP)};
+    if (shown != shownHP_) {
+        turretHpText->text = FormatNumber(shown.first) + "/" + FormatNumber(shown.second);
+        shownHP_ = shown;
+    }
     // A turret without health shows an empty bar rather than a fraction of nothing.
     turretHPSlider->setValue(maxHP > 0 ? currentHP / maxHP : 0.0f);
 }

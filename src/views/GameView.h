@@ -3,6 +3,8 @@
 #include "views/BaseView.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace lt {
 class Entity;
@@ -85,5 +87,6 @@ private:
 
     bool waitToDisable = false;
     bool activeTimer = false;
+    std::optional<std::pair<int32_t, int32_t>> shownHP_; // the health and its most, as the text shows them
     float rwCoinTimerRandom = 0;
 };

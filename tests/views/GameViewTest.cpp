@@ -1,6 +1,8 @@
 #include "views/GameView.h"
 
 #include "game/AdControl.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "views/TextFormat.h"
 #include "views/ViewsFixture.h"
@@ -83,6 +85,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameViewHealth,
                                            HealthCase{3.5f, 10, "4/10", 0.35f},
                                            HealthCase{10, 10, "10/10", 1}, HealthCase{0, 0, "0/0", 0},
                                            HealthCase{-1, 8, "-1/8", 0}));
+
+// The HUD is told the health every frame and writes only what changed: each change still shows.
+TEST_F(GameViewTest, TheHealthTextAndBarFollowEveryChangeOfTheRoundedHealth) {
+    startRun();
+    struct Step {
+        float current, max;
+        const char* text;
+    };
+    const Step steps[] = {{10, 10, "10/10"},  {10, 10, "10/10"}, {9.6f, 10, "10/10"}, {9.4f, 10, "9/10"},
+                          {9.4f, 12, "9/12"}, {12, 12, "12/12"}, {0, 12, "0/12"}};
+    for (const Step& step : steps) {
+        hud.UpdateTurretHPSlider(step.current, step.max);
+        EXPECT_EQ(text(hud.turretHpText), step.text) << step.current << " of " << step.max;
+        EXPECT_FLOAT_EQ(hud.turretHPSlider->value(), step.current / step.max);
+        const lt::Entity* fill = hud.turretHPSlider->entity().find(hud.turretHPSlider->fillPath);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_FLOAT_EQ(fill->getComponent<lt::UiImage>()->fillAmount, step.current / step.max);
+    }
+}
 
 TEST_F(GameViewTest, WaveTextsAndProgress) {
     startRun();

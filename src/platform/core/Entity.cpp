@@ -11,12 +11,13 @@ namespace lt {
 
 Entity::~Entity() = default;
 
-Entity* Entity::find(const std::string& path) const {
+// Walks views of the path, so a lookup copies no part of it.
+Entity* Entity::find(std::string_view path) const {
     const size_t slash = path.find('/');
-    const std::string head = path.substr(0, slash);
+    const std::string_view head = path.substr(0, slash);
     for (const auto& child : children_) {
         if (child->name != head) continue;
-        if (slash == std::string::npos) return child.get();
+        if (slash == std::string_view::npos) return child.get();
         if (Entity* found = child->find(path.substr(slash + 1))) return found;
     }
     return nullptr;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lt {
@@ -32,7 +33,7 @@ public:
     const Children& children() const { return children_; }
     Entity* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
     // Finds a descendant by a path of names separated by '/', such as "Turret/FirePoint".
-    Entity* find(const std::string& path) const;
+    Entity* find(std::string_view path) const;
     // Moves this entity under newParent (nullptr: the scene's root), keeping its world position.
     void setParent(Entity* newParent);
 

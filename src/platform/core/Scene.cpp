@@ -104,12 +104,12 @@ void Scene::destroy(Component* component) {
     doomedComponents_.push_back(component);
 }
 
-Entity* Scene::find(const std::string& path) const {
+Entity* Scene::find(std::string_view path) const {
     const size_t slash = path.find('/');
-    const std::string head = path.substr(0, slash);
+    const std::string_view head = path.substr(0, slash);
     for (const auto& root : roots_) {
         if (root->name != head) continue;
-        if (slash == std::string::npos) return root.get();
+        if (slash == std::string_view::npos) return root.get();
         if (Entity* found = root->find(path.substr(slash + 1))) return found;
     }
     return nullptr;

@@ -33,7 +33,7 @@ public:
     // Takes effect at the end of the frame. Null or an already destroyed entity does nothing.
     void destroy(Entity* entity);
     void destroy(Component* component);
-    Entity* find(const std::string& path) const;
+    Entity* find(std::string_view path) const;
     const Entity::Children& roots() const { return roots_; }
     size_t entityCount() const;
 

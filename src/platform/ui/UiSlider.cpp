@@ -14,9 +14,12 @@ void UiSlider::setValue(float value) {
     if (value_ != before) onValueChanged.invoke(value_);
 }
 
+// A bar set to the value it already shows, as the HUD's are every frame, looks up no parts.
 void UiSlider::setValueWithoutNotify(float value) {
     value_ = std::clamp(value, 0.0f, 1.0f);
+    if (value_ == shownValue_) return;
     showValue();
+    shownValue_ = value_;
 }
 
 void UiSlider::follow(const PointerEvent& event) {

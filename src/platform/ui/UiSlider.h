@@ -3,6 +3,7 @@
 #include "platform/ui/UiControl.h"
 #include "platform/ui/UiEvent.h"
 
+#include <limits>
 #include <string>
 
 namespace lt {
@@ -31,6 +32,7 @@ private:
     void showValue() const;
 
     float value_ = 0;
+    float shownValue_ = std::numeric_limits<float>::quiet_NaN(); // by the fill and handle; none yet
 };
 
 } // namespace lt
