@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <typeinfo>
 
 namespace lt {
 
@@ -62,6 +64,10 @@ public:
     void detached() override;
     Behaviour* asBehaviour() override { return this; }
 
+protected:
+    // Whether onUpdate may do anything; asked once, as the behaviour joins the scene.
+    virtual bool hasUpdate() const { return true; }
+
 private:
     friend class Scene;
     friend class Entity;
@@ -73,8 +79,22 @@ private:
     uint32_t routineCount_ = 0; // routines started and not yet freed
     size_t walkSlot_ = 0;       // place in the scene's list of behaviours
     size_t startSlot_ = 0;      // place in the scene's list of those not started yet
+    size_t updateSlot_ = 0;     // place in the scene's list of those with an onUpdate
+    bool updates_ = false;      // in that list
 };
 
-template <class Derived> using BehaviourOf = Cloneable<Derived, Behaviour>;
+// Gives a behaviour class its clone, and tells the scene whether the class has an every-frame
+// hook: a crowd's behaviours without one are left out of the frame's walk.
+template <class Derived> class BehaviourOf : public Cloneable<Derived, Behaviour> {
+public:
+    using Cloneable<Derived, Behaviour>::Cloneable;
+
+protected:
+    // A class made from Derived may bring its own onUpdate, so only Derived itself is vouched for.
+    bool hasUpdate() const override {
+        return typeid(*this) != typeid(Derived) ||
+               !std::is_same_v<decltype(&Derived::onUpdate), void (Behaviour::*)()>;
+    }
+};
 
 } // namespace lt

@@ -35,7 +35,7 @@ void RoutineScheduler::start(Behaviour& owner, Routine routine) {
     handle.promise().frame = &time_.frameCount;
     entries_.push_back({handle, Ref<Behaviour>(owner), &owner});
     ++owner.routineCount_;
-    run(entries_.back());
+    run(entries_.size() - 1);
 }
 
 // Most behaviours that stop or go inactive have no routine: they need no walk.
@@ -45,13 +45,13 @@ void RoutineScheduler::stopAll(const Behaviour& owner) {
         if (entry.ownerAddress == &owner) entry.stopped = true;
 }
 
-bool RoutineScheduler::ready(const Routine::promise_type& p) const {
-    if (p.suspendedFrame >= time_.frameCount) return false;
-    switch (p.wait) {
+bool RoutineScheduler::ready(const Entry& entry) const {
+    if (entry.suspendedFrame >= time_.frameCount) return false;
+    switch (entry.wait) {
     case Routine::Wait::Seconds:
-        return time_.time + clockTolerance >= p.until;
+        return time_.time + clockTolerance >= entry.until;
     case Routine::Wait::Condition:
-        return p.condition();
+        return entry.handle.promise().condition();
     case Routine::Wait::Frame:
     case Routine::Wait::None:
         return true;
@@ -59,21 +59,28 @@ bool RoutineScheduler::ready(const Routine::promise_type& p) const {
     return true;
 }
 
-void RoutineScheduler::run(Entry& entry) {
-    // The handle is copied: resuming may start routines and grow entries_.
-    Routine::Handle handle = entry.handle;
-    handle.promise().wait = Routine::Wait::None;
+// Entries are found by index: resuming may start routines and grow entries_.
+void RoutineScheduler::run(size_t index) {
+    const Routine::Handle handle = entries_[index].handle;
+    Routine::promise_type& promise = handle.promise();
+    promise.wait = Routine::Wait::None;
     ++depth_;
     handle.resume();
     --depth_;
+    Entry& entry = entries_[index];
+    entry.done = handle.done();
+    entry.wait = promise.wait;
+    entry.until = promise.until;
+    entry.suspendedFrame = promise.suspendedFrame;
 }
 
 void RoutineScheduler::step() {
     ++depth_;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (entries_[i].stopped || !entries_[i].owner || entries_[i].handle.done()) continue;
-        if (ready(entries_[i].handle.promise())) run(entries_[i]);
+        const Entry& entry = entries_[i];
+        if (entry.stopped || entry.done || !entry.owner) continue;
+        if (ready(entry)) run(i);
     }
     --depth_;
     compact();
@@ -84,7 +91,7 @@ void RoutineScheduler::step() {
 void RoutineScheduler::compact() {
     std::erase_if(entries_, [](Entry& entry) {
         Behaviour* owner = entry.owner.get();
-        bool finished = entry.stopped || !owner || entry.handle.done();
+        bool finished = entry.stopped || !owner || entry.done;
         if (!finished) return false;
         entry.handle.destroy();
         if (owner) --owner->routineCount_;
@@ -95,7 +102,7 @@ void RoutineScheduler::compact() {
 size_t RoutineScheduler::liveCount() const {
     size_t live = 0;
     for (const auto& entry : entries_)
-        live += !(entry.stopped || !entry.owner || entry.handle.done());
+        live += !(entry.stopped || !entry.owner || entry.done);
     return live;
 }
 

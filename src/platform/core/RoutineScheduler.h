@@ -27,14 +27,20 @@ public:
     size_t liveCount() const;
 
 private:
+    // The routine's wait as it last suspended is copied here, so that a walk over a crowd's
+    // waiting routines reads this list and not each routine's frame.
     struct Entry {
         Routine::Handle handle;
         Ref<Behaviour> owner;
         const Behaviour* ownerAddress;
         bool stopped = false;
+        bool done = false;
+        Routine::Wait wait = Routine::Wait::None;
+        double until = 0;
+        int64_t suspendedFrame = 0;
     };
-    bool ready(const Routine::promise_type& p) const;
-    void run(Entry& entry);
+    bool ready(const Entry& entry) const;
+    void run(size_t index);
     void compact();
 
     const GameTime& time_;

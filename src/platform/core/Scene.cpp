@@ -71,6 +71,11 @@ void Scene::adoptComponent(Component& component) {
         behaviours_.push_back(behaviour);
         behaviour->startSlot_ = unstarted_.size();
         unstarted_.push_back(behaviour);
+        behaviour->updates_ = behaviour->hasUpdate();
+        if (behaviour->updates_) {
+            behaviour->updateSlot_ = updaters_.size();
+            updaters_.push_back(behaviour);
+        }
         refreshBehaviour(*behaviour);
     }
 }
@@ -165,10 +170,10 @@ void Scene::hearContact(uint32_t self, uint32_t other) {
 }
 
 // Behaviours created during a walk join the next frame's walk.
-template <class Hook> void Scene::forEachLiveBehaviour(Hook hook) {
-    const size_t count = behaviours_.size();
+template <class Hook> void Scene::forEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook) {
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
+        Behaviour* behaviour = list[i];
         if (behaviour && behaviour->live_) hook(*behaviour);
     }
 }
@@ -200,22 +205,23 @@ void Scene::keepUnstarted(Behaviour& behaviour, size_t slot) {
     behaviour.startSlot_ = slot;
 }
 
+// Only behaviours with an onUpdate are walked: for the others the hook does nothing.
 void Scene::updateAll() {
-    forEachLiveBehaviour([](Behaviour& b) {
+    forEachLiveBehaviour(updaters_, [](Behaviour& b) {
         if (b.started_) b.onUpdate();
     });
 }
 
 void Scene::sendPause(bool paused) {
-    forEachLiveBehaviour([paused](Behaviour& b) { b.onApplicationPause(paused); });
+    forEachLiveBehaviour(behaviours_, [paused](Behaviour& b) { b.onApplicationPause(paused); });
 }
 
 void Scene::sendFocus(bool focused) {
-    forEachLiveBehaviour([focused](Behaviour& b) { b.onApplicationFocus(focused); });
+    forEachLiveBehaviour(behaviours_, [focused](Behaviour& b) { b.onApplicationFocus(focused); });
 }
 
 void Scene::sendQuit() {
-    forEachLiveBehaviour([](Behaviour& b) { b.onApplicationQuit(); });
+    forEachLiveBehaviour(behaviours_, [](Behaviour& b) { b.onApplicationQuit(); });
 }
 
 // A destroy asked for by onDestroy joins the same flush.
@@ -288,6 +294,7 @@ void Scene::tearDown(Entity& entity) {
 void Scene::forgetBehaviour(Behaviour& behaviour) {
     if (!behaviour.started_) unstarted_[behaviour.startSlot_] = nullptr;
     behaviours_[behaviour.walkSlot_] = nullptr;
+    if (behaviour.updates_) updaters_[behaviour.updateSlot_] = nullptr;
     behaviourHoles_ = true;
 }
 
@@ -296,6 +303,9 @@ void Scene::compactBehaviours() {
     std::erase(behaviours_, nullptr);
     for (size_t i = 0; i < behaviours_.size(); ++i)
         behaviours_[i]->walkSlot_ = i;
+    std::erase(updaters_, nullptr);
+    for (size_t i = 0; i < updaters_.size(); ++i)
+        updaters_[i]->updateSlot_ = i;
     behaviourHoles_ = false;
 }
 

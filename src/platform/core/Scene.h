@@ -70,7 +70,7 @@ private:
     void updateAll();
     void flushDestroyed();
     void tearDown(Entity& entity);
-    template <class Hook> void forEachLiveBehaviour(Hook hook);
+    template <class Hook> void forEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook);
     void forgetBehaviour(Behaviour& behaviour);
     void compactBehaviours();
 
@@ -80,6 +80,7 @@ private:
     std::vector<Behaviour*> behaviours_; // creation order; null where one was freed
     bool behaviourHoles_ = false;
     std::vector<Behaviour*> unstarted_; // creation order; null where one started or was freed
+    std::vector<Behaviour*> updaters_;  // those with an onUpdate, creation order; null where freed
     std::vector<Entity*> doomed_;
     std::vector<Component*> doomedComponents_;
     std::vector<Behaviour*> listeners_; // reused for each side of a contact

@@ -93,6 +93,27 @@ TEST_F(SceneTest, BehavioursStartInTheFirstFrameTheyAreActiveInCreationOrder) {
                                         "late:update", "now:update", "spawned:update"}));
 }
 
+// A behaviour class without an every-frame hook, and one made from it that has its own.
+class Quiet : public BehaviourOf<Quiet> {
+public:
+    int* updates = nullptr;
+};
+class Chatty : public Quiet {
+public:
+    void onUpdate() override { ++*updates; }
+};
+
+TEST_F(SceneTest, AClassMadeFromABehaviourWithoutAnUpdateIsUpdatedByItsOwn) {
+    int updates = 0;
+    scene.createEntity("quiet").addComponent<Quiet>().updates = &updates;
+    scene.createEntity("chatty").addComponent<Chatty>().updates = &updates;
+    addRecorder(scene.createEntity("recorded"), "recorded");
+    scene.step();
+    scene.step();
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"recorded:start", "recorded:update", "recorded:update"}));
+}
+
 class FramePhases : public BehaviourOf<FramePhases> {
 public:
     std::vector<std::string> order;
