@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +18,8 @@
 // renderer in a window of the same size and shows one frame. A preloaded library ends either
 // program as its first frame is shown. Also a headless launch of one frame, which draws
 // nothing. Each is launched 10 times, the three interleaved, after one launch each to make
-// the save and fill the file cache; it prints the minimum and median and the ratio.
+// the save and fill the file cache; it prints the minimum and median of the time that passed
+// and of the processor time taken, and the ratios.
 extern char** environ;
 
 namespace {
@@ -25,8 +27,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int repetitions = 10;
 
-// Milliseconds from the launch to the end of the program; negative when it failed.
-double launch(const std::vector<std::string>& arguments, bool endAtFirstFrame) {
+struct Times {
+    double wall = -1, cpu = -1; // milliseconds; negative when the program failed
+};
+
+// From the launch to the end of the program: the time that passed, and the processor time it took.
+Times launch(const std::vector<std::string>& arguments, bool endAtFirstFrame) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry)
         if (!std::string(*entry).starts_with("LD_PRELOAD=")) environment.emplace_back(*entry);
@@ -51,9 +57,14 @@ double launch(const std::vector<std::string>& arguments, bool endAtFirstFrame) {
     const int spawned = posix_spawn(&child, argp[0], &quiet, nullptr, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&quiet);
     int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child) return -1;
-    const double millis = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? millis : -1;
+    rusage usage{};
+    if (spawned != 0 || wait4(child, &status, 0, &usage) != child) return {};
+    const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    auto millis = [](timeval t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return {wall, millis(usage.ru_utime) + millis(usage.ru_stime)};
 }
 
 struct Summary {
@@ -79,30 +90,35 @@ int main() {
         const char* name;
         const std::vector<std::string>& arguments;
         bool endAtFirstFrame;
-        std::vector<double> millis;
+        std::vector<double> wall, cpu;
     };
-    std::array<Launch, 3> launches{Launch{"trivial SDL2 program", trivial, true, {}},
-                                   Launch{"game in its window", windowed, true, {}},
-                                   Launch{"game headless, 1 frame", headless, false, {}}};
+    std::array<Launch, 3> launches{Launch{"trivial SDL2 program", trivial, true, {}, {}},
+                                   Launch{"game in its window", windowed, true, {}, {}},
+                                   Launch{"game headless, 1 frame", headless, false, {}, {}}};
     for (int round = -1; round < repetitions; ++round)
         for (Launch& l : launches) {
-            const double millis = launch(l.arguments, l.endAtFirstFrame);
-            if (millis < 0) {
+            const Times times = launch(l.arguments, l.endAtFirstFrame);
+            if (times.wall < 0) {
                 std::fprintf(stderr, "%s failed\n", l.name);
                 return 1;
             }
-            if (round >= 0) l.millis.push_back(millis);
+            if (round >= 0) {
+                l.wall.push_back(times.wall);
+                l.cpu.push_back(times.cpu);
+            }
         }
     std::filesystem::remove_all(data);
     std::printf("start to first drawn frame, SDL's offscreen driver, 450x800\n");
-    std::printf("%-26s %10s %10s\n", "ms", "min", "median");
-    std::array<Summary, 3> summaries;
+    std::printf("%-26s %10s %10s %12s %12s\n", "ms", "min", "median", "cpu min", "cpu median");
+    std::array<Summary, 3> wall, cpu;
     for (size_t i = 0; i < launches.size(); ++i) {
-        summaries[i] = summarise(launches[i].millis);
-        std::printf("%-26s %10.1f %10.1f\n", launches[i].name, summaries[i].min, summaries[i].median);
+        wall[i] = summarise(launches[i].wall);
+        cpu[i] = summarise(launches[i].cpu);
+        std::printf("%-26s %10.1f %10.1f %12.1f %12.1f\n", launches[i].name, wall[i].min, wall[i].median,
+                    cpu[i].min, cpu[i].median);
     }
-    std::printf("%-26s %10.2f %10.2f\n", "game / trivial", summaries[1].min / summaries[0].min,
-                summaries[1].median / summaries[0].median);
+    std::printf("%-26s %10.2f %10.2f %12.2f %12.2f\n", "game / trivial", wall[1].min / wall[0].min,
+                wall[1].median / wall[0].median, cpu[1].min / cpu[0].min, cpu[1].median / cpu[0].median);
     std::printf("goal: game / trivial <= 4\n");
     return 0;
 }
