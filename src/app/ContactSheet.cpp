@@ -6,6 +6,7 @@
 #include "battle/Battle.h"
 #include "battle/EnemyGenerator.h"
 #include "game/ContentError.h"
+#include "game/SavedProgress.h"
 #include "game/TextId.h"
 #include "platform/base/Log.h"
 #include "platform/services/Preferences.h"
@@ -18,28 +19,32 @@ namespace {
 
 constexpr int badContent = 2;
 constexpr int noPicture = 1;
+using Key = SavedProgress::Key;
 
 void WithGoldAndGems(ContactSheetStage& stage, int gold, int gems) {
-    stage.prefs().setInt("Gold", gold);
-    stage.prefs().setInt("Gem", gems);
+    const SavedProgress progress(stage.prefs());
+    progress.StoreInt(Key::Gold, gold);
+    progress.StoreInt(Key::Gem, gems);
 }
 
 void UnlockEverySet(ContactSheetStage& stage) {
     const TurretLockConfig& sets = stage.content().config.turretLockConfig;
-    stage.prefs().setInt("TurretUnlockAtkLevel", static_cast<int>(sets.ATK.size()) - 1);
-    stage.prefs().setInt("TurretUnlockHpLevel", static_cast<int>(sets.DEFENSE.size()) - 1);
-    stage.prefs().setInt("TurretUnlockResourceLevel", static_cast<int>(sets.RESOURCE.size()) - 1);
-    stage.prefs().setInt("TurretUnlockAlliesLevel", static_cast<int>(sets.ALLIES.size()) - 1);
+    const SavedProgress progress(stage.prefs());
+    progress.StoreInt(Key::TurretUnlockAtkLevel, static_cast<int>(sets.ATK.size()) - 1);
+    progress.StoreInt(Key::TurretUnlockHpLevel, static_cast<int>(sets.DEFENSE.size()) - 1);
+    progress.StoreInt(Key::TurretUnlockResourceLevel, static_cast<int>(sets.RESOURCE.size()) - 1);
+    progress.StoreInt(Key::TurretUnlockAlliesLevel, static_cast<int>(sets.ALLIES.size()) - 1);
 }
 
-void Unseen(ContactSheetStage& stage, const char* tutorialStep) {
-    stage.prefs().setInt(tutorialStep, 0);
+void Unseen(ContactSheetStage& stage, int tutorialStep) {
+    SavedProgress(stage.prefs()).StoreInt(Key::Tut(tutorialStep), 0);
 }
 
 // Dies in the given wave with no revive left, which opens the results.
 void ResultsAtWave(ContactSheetStage& stage, int wave) {
-    stage.prefs().setInt("FirstData", 1);
-    stage.prefs().setInt("RemainRetrive", 0);
+    const SavedProgress progress(stage.prefs());
+    progress.StoreInt(Key::FirstData, 1);
+    progress.StoreInt(Key::RemainRetrive, 0);
     stage.Battle(8);
     if (EnemyGenerator* generator = stage.session().battle().generator.get()) generator->currentWave = wave;
     stage.KillTurret();
@@ -83,7 +88,7 @@ std::vector<ContactSheet::Shot> ContactSheet::Shots() {
     return {
         {"01-tutorial-1-first-start", "TutView",
          [](Stage& s) {
-             Unseen(s, "Tut1");
+             Unseen(s, 1);
              s.Seconds(1);
          }},
         {"02-home", "HomeView", [](Stage& s) { s.Seconds(1); }},
@@ -108,7 +113,7 @@ std::vector<ContactSheet::Shot> ContactSheet::Shots() {
          }},
         {"10-tutorial-4-factory", "TutView",
          [](Stage& s) {
-             Unseen(s, "Tut4");
+             Unseen(s, 4);
              Factory(s, nullptr);
          }},
         {"11-store", "StoreView", [](Stage& s) { OpenTab(s, "BottomHomeTab.ChooseStore"); }},
@@ -134,7 +139,7 @@ std::vector<ContactSheet::Shot> ContactSheet::Shots() {
         {"18-battle-allies", "GameView", [](Stage& s) { BoardTab(s, "MainBoard.ClickAlliesTab"); }},
         {"19-tutorial-2-first-run", "TutView",
          [](Stage& s) {
-             Unseen(s, "Tut2");
+             Unseen(s, 2);
              s.Battle(2.5f);
          }},
         {"20-battle-settings", "SettingView",
@@ -157,7 +162,7 @@ std::vector<ContactSheet::Shot> ContactSheet::Shots() {
         {"24-results-world-won", "ResultView", [](Stage& s) { ResultsAtWave(s, 20); }},
         {"25-tutorial-3-back-home", "TutView",
          [](Stage& s) {
-             Unseen(s, "Tut3");
+             Unseen(s, 3);
              ResultsAtWave(s, 3);
              Then(s, "ResultView.Claim", 1);
          }},

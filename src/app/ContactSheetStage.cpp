@@ -2,6 +2,7 @@
 
 #include "battle/Battle.h"
 #include "battle/TurretController.h"
+#include "game/SavedProgress.h"
 #include "platform/base/Log.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiTree.h"
@@ -28,8 +29,8 @@ lt::HeadlessPlatform::Options ContactSheetStage::PlatformOptions(const GameConte
 
 ContactSheetStage::ContactSheetStage(const GameContent& content, lt::SystemLanguage language)
     : content_(content), platform_(PlatformOptions(content, language)) {
-    for (const char* step : {"Tut1", "Tut2", "Tut3", "Tut4"})
-        platform_.prefs().setInt(step, 1);
+    for (int step = 1; step <= 4; ++step)
+        SavedProgress(platform_.prefs()).StoreInt(SavedProgress::Key::Tut(step), 1);
     session_ = std::make_unique<GameSession>(content, platform_.services(), GameSession::Options{});
     router_ = std::make_unique<lt::UiPointerRouter>(session_->scene());
 }
