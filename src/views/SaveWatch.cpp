@@ -11,7 +11,11 @@ void SaveWatch::onUpdate() {
         started_ = true;
         if (Prefs().standingIn()) Notice(TextId::SAVE_CANNOT_OPEN);
     }
-    if (scene().services().input->pointerPressed()) Retry(false);
+    const double now = scene().time().unscaledTime;
+    if (scene().services().input->pointerPressed() && now - lastTapRetry_ >= tapRetrySeconds) {
+        lastTapRetry_ = now;
+        Retry(false);
+    }
     FollowFailures();
 }
 

@@ -18,11 +18,14 @@ class UIManager;
 class SaveWatch : public lt::BehaviourOf<SaveWatch> {
 public:
     static constexpr float noticeSeconds = 4; // game time a save notice stays, long enough to read
+    // Real seconds between two retries on taps: a save another program holds makes each try wait
+    // for its lock, which must not freeze every tap.
+    static constexpr double tapRetrySeconds = 10;
 
     lt::Ref<UIManager> ui; // shows the notices
 
     // Every frame: the notice of a save that could not be opened on the first, a retry on a
-    // tap, a notice when saving starts or stops failing.
+    // tap (one in tapRetrySeconds at most), a notice when saving starts or stops failing.
     void onUpdate() override;
     // A return to the game retries, and reminds of a save still closed to the game.
     void onApplicationPause(bool paused) override;
@@ -35,5 +38,6 @@ private:
     lt::Preferences& Prefs() const;
 
     bool started_ = false;
+    double lastTapRetry_ = -tapRetrySeconds;
     bool failing_ = false;
 };

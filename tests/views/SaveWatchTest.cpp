@@ -107,7 +107,12 @@ TEST_F(SaveWatchTest, ASaveHeldByAnotherProgramIsToldOnScreenAndSavedOnceItOpens
     game.steps(12);
     EXPECT_EQ(game.notice(), game.textOf(TextId::SAVE_CANNOT_OPEN)) << "a return to the game reminds";
     game.waitOutNotice();
+    game.touch();
+    EXPECT_TRUE(game.platform.prefs().standingIn());
     folder.release();
+    game.touch();
+    EXPECT_TRUE(game.platform.prefs().standingIn()) << "taps retry at most once in a while";
+    game.steps(static_cast<int>(SaveWatch::tapRetrySeconds * 60));
     game.touch();
     EXPECT_FALSE(game.platform.prefs().standingIn());
     EXPECT_EQ(game.notice(), game.textOf(TextId::SAVE_WORKS_AGAIN));
