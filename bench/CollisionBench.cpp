@@ -110,7 +110,6 @@ public:
         for (const auto& begin : world_.step()) // enemies joined first, so they come first
             begins.push_back(pairOf(begin.second - enemyCount, begin.first));
         world_.endStep();
-        std::sort(begins.begin(), begins.end());
     }
 
 private:
@@ -189,7 +188,6 @@ public:
         begins_ = &begins;
         begins.clear();
         world_.Step(1.0f / 60, 1, 1);
-        std::sort(begins.begin(), begins.end());
     }
     void BeginContact(b2Contact* contact) override {
         uint32_t a = static_cast<uint32_t>(contact->GetFixtureA()->GetUserData().pointer);
@@ -238,7 +236,10 @@ long differing(const std::vector<Pair>& a, const std::vector<Pair>& b) {
     return static_cast<long>(either.size());
 }
 
-// Runs one system over a recorded stretch of frames, returning its begins frame by frame.
+// Runs one system over a recorded stretch of frames, returning its begins frame by frame,
+// sorted for comparing. Sorting them is left out of the time: the tree needs its pairs sorted
+// to find its begins and sorts them in its step, while our world and Box2D's report begins
+// in orders of their own.
 template <class System>
 double timeFrames(System& system, Field& field, std::vector<std::vector<Pair>>& begins) {
     double micros = 0;
@@ -246,6 +247,7 @@ double timeFrames(System& system, Field& field, std::vector<std::vector<Pair>>& 
         const auto start = Clock::now();
         system.step(frame);
         micros += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        std::sort(frame.begin(), frame.end());
         field.move();
     }
     return micros / static_cast<double>(begins.size());

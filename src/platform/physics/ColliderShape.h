@@ -2,6 +2,7 @@
 
 #include "platform/physics/Bounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -29,7 +30,28 @@ struct ColliderShape {
     bool finite() const {
         return std::isfinite(x) && std::isfinite(y) && std::isfinite(halfWidth) && std::isfinite(halfHeight);
     }
-    bool overlaps(const ColliderShape& other) const;
+    // Inline: the contact finder asks it for every pair whose bounds meet.
+    bool overlaps(const ColliderShape& other) const {
+        if (kind == Kind::Circle && other.kind == Kind::Circle) return circlesOverlap(*this, other);
+        if (kind == Kind::Box && other.kind == Kind::Box) return boxesOverlap(*this, other);
+        return kind == Kind::Circle ? circleOverlapsBox(*this, other) : circleOverlapsBox(other, *this);
+    }
+
+private:
+    static bool circlesOverlap(const ColliderShape& a, const ColliderShape& b) {
+        const float dx = a.x - b.x, dy = a.y - b.y, reach = a.radius() + b.radius();
+        return dx * dx + dy * dy <= reach * reach;
+    }
+    static bool boxesOverlap(const ColliderShape& a, const ColliderShape& b) {
+        return std::fabs(a.x - b.x) <= a.halfWidth + b.halfWidth &&
+               std::fabs(a.y - b.y) <= a.halfHeight + b.halfHeight;
+    }
+    static bool circleOverlapsBox(const ColliderShape& circle, const ColliderShape& box) {
+        const float nearestX = std::clamp(circle.x, box.x - box.halfWidth, box.x + box.halfWidth);
+        const float nearestY = std::clamp(circle.y, box.y - box.halfHeight, box.y + box.halfHeight);
+        const float dx = circle.x - nearestX, dy = circle.y - nearestY;
+        return dx * dx + dy * dy <= circle.radius() * circle.radius();
+    }
 };
 
 } // namespace lt

@@ -278,7 +278,8 @@ void PhysicsWorld::collectBegins() {
     auto before = previous_.begin();
     for (BodyPair contact : contacts_) {
         uint64_t key = serialKey(contact);
-        before = std::lower_bound(before, previous_.end(), key);
+        while (before != previous_.end() && *before < key) // both lists ascend: one merge pass
+            ++before;
         bool wasTouching = before != previous_.end() && *before == key;
         bool rejoined = bodies_[firstOf(contact)].rejoined || bodies_[secondOf(contact)].rejoined;
         if (!wasTouching || rejoined)
