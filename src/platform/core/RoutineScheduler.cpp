@@ -61,7 +61,8 @@ bool RoutineScheduler::ready(const Entry& entry) const {
 
 // Entries are found by index: resuming may start routines and grow entries_.
 void RoutineScheduler::run(size_t index) {
-    const Routine::Handle handle = entries_[index].handle;
+    // Not const: the web build's coroutine handle resumes only through a handle that is not.
+    Routine::Handle handle = entries_[index].handle;
     Routine::promise_type& promise = handle.promise();
     promise.wait = Routine::Wait::None;
     ++depth_;
