@@ -1,14 +1,17 @@
 // The web build's figures, printed as one JSON object (a benchmark, not a test: nothing here
 // passes or fails): download sizes, time from navigation to the first drawn frame, main-thread
-// time per frame during a run in headless Chromium as a phone, and the battle logic's frame time
-// under node against the desktop build's.
+// time per frame in a crowded run of world 5 in headless Chromium as a phone, and the battle
+// logic's frame time under node against the desktop build's; each the smallest and the middle of
+// --loads repetitions.
 //   node web/bench/page-bench.mjs [--site build/web/site] [--native build/release] [--web build/web]
+//     [--loads 3]
 import { spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 import { dump, launch, newProfile, openGame, play, removeProfile, serve, tap } from '../test/browser.mjs';
+import { saveText } from './save-text.mjs';
 
 const { values: args } = parseArgs({
   options: {
@@ -52,25 +55,45 @@ const frameTimer = () => {
     });
 };
 
+// The smallest and the middle of a benchmark's repetitions.
+const spread = (values) => ({ min: Math.min(...values), median: quantile(values, 0.5), all: values });
+
 async function browserFigures(url) {
   const firstFrames = [];
-  let run = null;
+  const runs = [];
   for (let load = 0; load < Number(args.loads); ++load) {
     const profile = newProfile();
     const browser = await launch(profile);
     try {
       const game = await openGame(browser, url, { beforeLoad: frameTimer });
       firstFrames.push((await game.evaluate(() => window.game.timing())).firstFrame);
-      if (load === 0) run = await runFigures(game);
+      runs.push(await runFigures(game));
     } finally {
       await browser.close();
       removeProfile(profile);
     }
   }
-  return { firstDrawnFrameMs: { median: quantile(firstFrames, 0.5), all: firstFrames }, run };
+  return {
+    firstDrawnFrameMs: spread(firstFrames),
+    crowdedRun: {
+      mainThreadMsPerFrameMedian: spread(runs.map((run) => run.mainThreadMsPerFrame.median)),
+      mainThreadMsPerFrameP95: spread(runs.map((run) => run.mainThreadMsPerFrame.p95)),
+      runs,
+    },
+  };
 }
 
+// World 5, the tutorials done and a turret strong enough to hold while the crowd grows, handed in
+// as an imported save is.
+const crowdedSave = saveText({ FirstData: 1, World: 4, Tut1: 1, Tut2: 1, Tut3: 1, Tut4: 1, HP: 400 });
+
 async function runFigures(page) {
+  await page.evaluate((text) => {
+    window.Module.FS.writeFile('/tmp/bench-save.txt', text);
+    window.Module.ccall('lt_page_hand_save_file', null, ['string'], ['/tmp/bench-save.txt']);
+  }, crowdedSave);
+  await page.waitForFunction(() => window.game.dump()?.currentWorld === 4, { timeout: 20000, polling: 100 });
+  await play(page, 1000);
   await tap(page, 'HomeView.GoBattle');
   await play(page, 20000);
   await page.evaluate(() => {
@@ -82,6 +105,7 @@ async function runFigures(page) {
   const seconds = ((await page.evaluate(() => performance.now())) - start) / 1000;
   const state = await dump(page);
   return {
+    world: state.currentWorld + 1,
     enemies: state.enemies,
     wave: state.currentWave,
     framesPerSecond: work.length / seconds,
@@ -95,9 +119,16 @@ function logicBench() {
     const run = spawnSync(command, argv, { encoding: 'utf8' });
     return JSON.parse(run.stdout.slice(run.stdout.indexOf('{'))).benchmarks[0].real_time;
   };
-  const native = read(join(args.native, 'bench', 'BattleBench'), filter);
-  const web = read(process.execPath, ['--no-experimental-fetch', join(args.web, 'bench', 'BattleBench.js'), ...filter]);
-  return { battleFrameUs: { native, web }, webOverNative: web / native };
+  const native = [];
+  const web = [];
+  for (let repetition = 0; repetition < Number(args.loads); ++repetition) {
+    native.push(read(join(args.native, 'bench', 'BattleBench'), filter));
+    web.push(read(process.execPath, ['--no-experimental-fetch', join(args.web, 'bench', 'BattleBench.js'), ...filter]));
+  }
+  return {
+    battleFrameUs: { native: spread(native), web: spread(web) },
+    webOverNative: { ofMins: Math.min(...web) / Math.min(...native), ofMedians: quantile(web, 0.5) / quantile(native, 0.5) },
+  };
 }
 
 const { server, url } = await serve(site);
