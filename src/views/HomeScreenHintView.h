@@ -13,7 +13,8 @@ class HomeScreenHintView : public lt::Cloneable<HomeScreenHintView, BaseView> {
 public:
     lt::Ref<lt::UiText> titleTxt, contentTxt, okTxt;
 
-    void onStart() override {}
+    // First frame: its texts in the current language; a language switch sets them again.
+    void onStart() override { SetLangText(); }
     void onUpdate() override {}
     void InitView() override {}
     void SetLangText() override;

@@ -8,6 +8,7 @@
 #include "views/BottomHomeTab.h"
 #include "views/FactoryView.h"
 #include "views/GameView.h"
+#include "views/HomeScreenHintView.h"
 #include "views/HomeView.h"
 #include "views/MainBoard.h"
 #include "views/NotifyView.h"
@@ -49,7 +50,8 @@ void UIManager::InitView() {
 void UIManager::UpdateLang() {
     for (const lt::Ref<BaseView>& view :
          {lt::Ref<BaseView>(homeView), lt::Ref<BaseView>(homeTab), lt::Ref<BaseView>(factoryView),
-          lt::Ref<BaseView>(storeView), lt::Ref<BaseView>(rewardView), lt::Ref<BaseView>(gameView)})
+          lt::Ref<BaseView>(storeView), lt::Ref<BaseView>(rewardView), lt::Ref<BaseView>(gameView),
+          lt::Ref<BaseView>(homeScreenHintView)})
         setLangText(view);
     with(factoryView, [](FactoryView& v) { v.SetLangUpgradeText(); });
     with(gameView, [](GameView& v) { v.SetLangUpgradeText(); });
@@ -87,6 +89,7 @@ std::vector<UIManager::ViewEntry> UIManager::views() const {
     add("notiView", notiView.get());
     add("tutView", tutView.get());
     add("twUpView", twUpView.get());
+    add("homeScreenHintView", homeScreenHintView.get());
     return entries;
 }
 

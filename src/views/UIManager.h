@@ -20,6 +20,7 @@ class BaseView;
 class BottomHomeTab;
 class FactoryView;
 class GameView;
+class HomeScreenHintView;
 class HomeView;
 class NotifyView;
 class RetriveView;
@@ -29,7 +30,7 @@ class StoreView;
 class TWUpView;
 class TutView;
 
-// The one holder of the twelve views, which every other class reaches through it. It is what
+// The one holder of the thirteen views, which every other class reaches through it. It is what
 // the game controller and the battle call on the screens, and the screens' side of the reward
 // dispatch: a reward calls back the view that asked for it (X2Speed sets speed 2 and the HUD's
 // label). Views that are not assembled stay empty and the calls meant for them do nothing.
@@ -52,6 +53,7 @@ public:
     lt::Ref<NotifyView> notiView;
     lt::Ref<TutView> tutView;
     lt::Ref<TWUpView> twUpView;
+    lt::Ref<HomeScreenHintView> homeScreenHintView;
 
     ViewOperations operations;
     AdControl* ads; // the ad side; until one is set no ad is shown and nothing is granted

@@ -105,9 +105,9 @@ UIManager& ViewsAssembly::Build(lt::Scene& scene, GameManager& game, const Paths
     ui.settingView = assembler.BuildView<SettingView>("setting_view.json");
     ui.twUpView = assembler.BuildView<TWUpView>("tw_up_view.json");
     ui.tutView = assembler.BuildView<TutView>("tut_view.json");
-    const lt::Ref<HomeScreenHintView> hint =
-        assembler.BuildView<HomeScreenHintView>("home_screen_hint_view.json");
-    if (ui.settingView && ui.settingView->saveKeeper) ui.settingView->saveKeeper->hintView = hint;
+    ui.homeScreenHintView = assembler.BuildView<HomeScreenHintView>("home_screen_hint_view.json");
+    if (ui.settingView && ui.settingView->saveKeeper)
+        ui.settingView->saveKeeper->hintView = ui.homeScreenHintView;
     ui.notiView = assembler.BuildView<NotifyView>("notify_view.json");
     assembler.AddSaveWatch();
     assembler.CheckBindings();

@@ -80,11 +80,7 @@ protected:
             }
         }
         void Tap(const std::string& operation) { TapOn(session.ui().findControl(operation), operation); }
-        // The hint is no view of the holder's: its button is found on the hint itself.
-        void CloseHint() {
-            TapOn(Keeper().hintView->findButton("HomeScreenHintView.HideView"),
-                  "HomeScreenHintView.HideView");
-        }
+        void CloseHint() { Tap("HomeScreenHintView.HideView"); }
         void TapOn(lt::UiButton* button, const std::string& operation) {
             ASSERT_NE(button, nullptr) << operation;
             ASSERT_TRUE(router.tap(button->entity())) << operation;
@@ -97,6 +93,7 @@ protected:
         }
         SaveKeeper& Keeper() { return *session.ui().settingView->saveKeeper; }
         bool HintShown() { return Keeper().hintView && Keeper().hintView->isShow; }
+        std::string HintText() { return Keeper().hintView->contentTxt->text; }
         std::string StandingCaption() { return session.ui().settingView->saveStateTxt->text; }
         std::string Text(TextId id) { return std::string(platform.localization().text(TextIdName(id))); }
 
@@ -139,6 +136,9 @@ TEST_P(SaveKeeperTest, TheFirstPurchaseAsksToKeepTheSaveAndATabShowsTheHintOnce)
         ASSERT_LT(game.session.game().currentGold, 5000) << "the purchase went through";
         EXPECT_EQ(keeping.asks, c.asks);
         EXPECT_EQ(game.HintShown(), c.hint);
+        if (c.hint) {
+            EXPECT_EQ(game.HintText(), game.Text(TextId::HOME_SCREEN_HINT));
+        }
         EXPECT_EQ(game.StandingCaption(), game.Text(CaptionOf(c.after)));
 
         if (c.hint) game.CloseHint();

@@ -24,9 +24,10 @@ TEST_F(ViewsAssemblyTest, WiresTheHolderAndTheControllerBothWaysAndListsTheViews
         EXPECT_EQ(&entry.view->ui(), &ui) << entry.field;
     }
     EXPECT_EQ(&hud.mainBoard->game(), &game) << "the board reaches the controller through the HUD";
-    EXPECT_EQ(fields, (std::vector<std::string>{"gameView", "retriveView", "resultView", "homeView",
-                                                "factoryView", "storeView", "rewardView", "homeTab",
-                                                "settingView", "notiView", "tutView", "twUpView"}));
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"gameView", "retriveView", "resultView", "homeView", "factoryView",
+                                        "storeView", "rewardView", "homeTab", "settingView", "notiView",
+                                        "tutView", "twUpView", "homeScreenHintView"}));
 }
 
 TEST_F(ViewsAssemblyTest, EveryViewBeginsHiddenAndTheFirstStartShowsHomeAndTheTutorial) {
