@@ -43,8 +43,8 @@ std::string WordingJson(const lt::SaveExchange::Wording& wording) {
 }
 
 // The browser's exchange: the page downloads the exported save and shows its text to copy; for an
-// import it asks for a file or pasted text, writes what it got into the page's file system and
-// hands it in (lt_page_hand_save_file), maybe long after the ask.
+// import it asks for a file or pasted text (or takes a file dropped on it), writes what it got
+// into the page's file system and hands it in (lt_page_hand_save_file), maybe long after the ask.
 class PageSaveExchange final : public lt::SaveExchange {
 public:
     bool offer(std::string_view text) override {
@@ -55,7 +55,7 @@ public:
     }
     void request() override {
         const std::string words = WordingJson(wording());
-        EM_ASM(Module.page.requestSave(UTF8ToString($0), $1), words.c_str(), static_cast<int>(maxSaveBytes));
+        EM_ASM(Module.page.requestSave(UTF8ToString($0)), words.c_str());
     }
 };
 
@@ -164,6 +164,7 @@ int main() {
     page->options.dataFolder = pageSave;
     page->platform = MakeLaunchPlatform(page->options);
     page->platform->prefs().addCommitListener([] { EM_ASM(Module.page.saveCommitted()); });
+    EM_ASM(Module.page.maxSaveBytes = $0, static_cast<int>(lt::SaveExchange::maxSaveBytes));
     try {
         page->content = GameContent::Load(page->options.assetsFolder);
         std::string error;

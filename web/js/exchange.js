@@ -1,23 +1,31 @@
 // The save's export and import in dialogs of the page, worded by the game in the player's
 // language. The export downloads the save as a file and shows its text to copy; the import takes
 // a file the player picks or a text they paste, and hands it to the game through the page's file
-// system, where the game reads it as it reads a file dropped on a desktop window.
+// system, where the game reads it as it reads a file dropped on a desktop window. A save file
+// dropped on the page is taken the same way, whatever the game shows.
 const fileName = 'loneturret-save.txt';
 const handedFile = '/tmp/handed-save.txt';
 
 export function installExchange(Module) {
   const dialog = makeDialog();
+  const hand = (bytes) => {
+    Module.FS.writeFile(handedFile, bytes);
+    Module.ccall('lt_page_hand_save_file', null, ['string'], [handedFile]);
+  };
+  // No further than the game would read (Module.page.maxSaveBytes, set by the game).
+  const read = async (file) => new Uint8Array(await file.slice(0, Module.page.maxSaveBytes + 1).arrayBuffer());
   Module.page.offerSave = (text, wording) => {
     download(text);
     showExport(dialog, text, JSON.parse(wording));
     return true;
   };
-  Module.page.requestSave = (wording, maxBytes) => {
-    showImport(dialog, JSON.parse(wording), maxBytes, (bytes) => {
-      Module.FS.writeFile(handedFile, bytes);
-      Module.ccall('lt_page_hand_save_file', null, ['string'], [handedFile]);
-    });
-  };
+  Module.page.requestSave = (wording) => showImport(dialog, JSON.parse(wording), read, hand);
+  window.addEventListener('dragover', (event) => event.preventDefault());
+  window.addEventListener('drop', async (event) => {
+    event.preventDefault();
+    const [file] = event.dataTransfer?.files ?? [];
+    if (file && Module.calledRun) hand(await read(file));
+  });
   return dialog;
 }
 
@@ -85,14 +93,13 @@ function showExport(dialog, text, wording) {
   );
 }
 
-// A picked file is handed in at once; a pasted text when the player says so. A file is read no
-// further than the game would take.
-function showImport(dialog, wording, maxBytes, hand) {
+// A picked file is handed in at once; a pasted text when the player says so.
+function showImport(dialog, wording, read, hand) {
   const picker = element('input', { id: 'save-file', type: 'file', accept: '.txt,text/plain' });
   picker.addEventListener('change', async () => {
     const [file] = picker.files;
     if (!file) return;
-    const bytes = new Uint8Array(await file.slice(0, maxBytes + 1).arrayBuffer());
+    const bytes = await read(file);
     dialog.close();
     hand(bytes);
   });

@@ -1,0 +1,348 @@
+// The save's export, import and keeping in the machine's Chromium, as a phone shows them: an
+// import from a dropped file that the page keeps even when the browser is killed at once, the
+// first purchase asking the browser to keep the save, an export that survives the site's storage
+// being cleared, damaged, foreign and newer saves refused without a change, and a pasted one
+// taken. A first launch shows the settings only after the first run, so a save comes into a new
+// game by being dropped on the page.
+//   node --test web/test/save.test.mjs   (SITE=build/web/site, SHOTS=folder for screenshots)
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { dump, launch, newProfile, openGame, play, removeProfile, serve, tap, waitForFrame } from './browser.mjs';
+import { writeSave } from './save-archive.mjs';
+
+const site = resolve(process.env.SITE ?? 'build/web/site');
+const shots = process.env.SHOTS ? resolve(process.env.SHOTS) : null;
+if (shots) mkdirSync(shots, { recursive: true });
+const assets = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'assets');
+
+// The game's texts in a language, as its table holds them.
+function texts(language) {
+  const [header, ...rows] = readFileSync(join(assets, 'Localization.csv'), 'utf8').trim().split('\n');
+  const column = header.split(',').indexOf(language);
+  return Object.fromEntries(rows.map((row) => row.split(',')).map((cells) => [cells[0], cells[column]]));
+}
+const english = texts('English');
+
+// Progress of every kind a save holds: currencies, permanent levels of each category, attribute
+// sets, world, best wave, the revives left, the tutorial's steps and the home screen's timer.
+const progress = [
+  ['ATK', 14], ['BestWave', 37], ['ClaimTimer', 612.25], ['COIN_PER_50_KILL', 3], ['FirstData', 1],
+  ['Gem', 321], ['Gold', 987654], ['HP', 9], ['RemainRetrive', 4], ['SATELLITE_STUN_TIME', 2],
+  ['TurretUnlockAlliesLevel', 1], ['TurretUnlockAtkLevel', 3], ['TurretUnlockHpLevel', 2],
+  ['TurretUnlockResourceLevel', 1], ['Tut1', 1], ['Tut2', 1], ['Tut3', 1], ['Tut4', 1], ['World', 3],
+];
+// What only the game's clock moves; everything else of a save comes back exactly.
+const clocks = ['ClaimTimer', 'RewardTimer'];
+
+// The browser's storage keeping, observed: how often the page asked, and the grant it gets.
+function observeStorage() {
+  if (!navigator.storage) return; // a page that is not the game's, such as about:blank
+  let kept = false;
+  window.storageAsks = 0;
+  navigator.storage.persisted = async () => kept;
+  navigator.storage.persist = async () => {
+    window.storageAsks += 1;
+    kept = true;
+    return true;
+  };
+}
+
+const files = mkdtempSync(join(tmpdir(), 'lt-save-'));
+const downloads = join(files, 'downloads');
+let served;
+let profile;
+let browser;
+let page;
+
+async function start() {
+  browser = await launch(profile);
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await browser.defaultBrowserContext().overridePermissions(served.url.replace(/\/$/, ''), [
+    'clipboard-read',
+    'clipboard-write',
+    'clipboard-sanitized-write',
+  ]);
+  page = await openGame(browser, served.url, { beforeLoad: observeStorage });
+}
+
+before(async () => {
+  served = await serve(site);
+  profile = newProfile();
+  mkdirSync(downloads);
+  await start();
+});
+
+after(async () => {
+  await browser?.close().catch(() => {});
+  served?.server.close();
+  removeProfile(profile);
+  rmSync(files, { recursive: true, force: true });
+});
+
+async function until(condition, what, shown = page, timeout = 20000) {
+  const start = Date.now();
+  for (;;) {
+    const state = await dump(shown);
+    if (condition(state)) return state;
+    if (Date.now() - start > timeout) assert.fail(`${what}: not within ${timeout} ms; state ${state.state}`);
+    await play(shown, 200);
+  }
+}
+
+async function screenshot(name, shown = page) {
+  if (shots) await shown.screenshot({ path: join(shots, `${name}.png`) });
+}
+
+// From home into a run, and the settings open over it. A first run's tutorial keeps every other
+// control covered for a few seconds.
+async function openSettings(shown = page) {
+  await tap(shown, 'HomeView.GoBattle');
+  await until((s) => s.state === 'PLAYING', 'the run starts', shown);
+  await tap(shown, 'GameView.ShowSetting', 15000);
+  await until((s) => s.views.settingView.alpha === 1, 'the settings', shown);
+}
+
+async function openDialog(control, field, shown = page) {
+  await tap(shown, control);
+  await shown.waitForSelector(`#save-dialog[open] ${field}`, { timeout: 5000 });
+}
+
+const importDialog = (shown = page) => openDialog('SettingView.ImportSave', '#save-paste', shown);
+
+async function importFile(text, name) {
+  await importDialog();
+  const file = join(files, name);
+  writeFileSync(file, text);
+  const picker = await page.$('#save-file');
+  await picker.uploadFile(file);
+}
+
+// A file dropped on the page, as a desktop browser hands it over.
+async function dropFile(text, shown = page) {
+  await shown.evaluate((content) => {
+    const data = new DataTransfer();
+    data.items.add(new File([content], 'loneturret-save.txt', { type: 'text/plain' }));
+    const drop = new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true });
+    document.getElementById('canvas').dispatchEvent(drop);
+  }, text);
+}
+
+async function importPasted(text, shot) {
+  await importDialog();
+  if (shot) await screenshot(shot);
+  await page.$eval(
+    '#save-paste',
+    (area, pasted) => {
+      area.value = pasted;
+      area.dispatchEvent(new Event('input'));
+    },
+    text,
+  );
+  await page.tap('#save-import');
+}
+
+// Notes each time the game's loop goes on after an import, and whether every commit was in the
+// browser's storage at that moment.
+const watchRestarts = () =>
+  page.evaluate(() => {
+    const resume = Module._lt_page_resume;
+    window.restarts = [];
+    Module._lt_page_resume = () => {
+      window.restarts.push(window.game.save.saved());
+      resume();
+    };
+  });
+
+// The restarts noted since watchRestarts, once the one of an import has come: the new game is built
+// at once, its loop goes on only after the copy.
+async function restartsOfTheImport() {
+  await page.waitForFunction(() => window.restarts.length > 0, { timeout: 10000 });
+  await play(page, 300);
+  return page.evaluate(() => window.restarts);
+}
+
+const savedToBrowser = () => page.waitForFunction(() => window.game.save.saved(), { timeout: 10000 });
+
+const withoutClocks = (prefs) => Object.fromEntries(Object.entries(prefs).filter(([key]) => !clocks.includes(key)));
+
+function expectProgress(state) {
+  for (const [key, value] of progress.filter(([key]) => !clocks.includes(key)))
+    assert.equal(state.prefs[key], value, key);
+  assert.equal(state.currentGold, 987654);
+  assert.equal(state.currentGem, 321);
+  assert.equal(state.currentWorld, 3);
+  assert.equal(state.bestWave, 37);
+  assert.equal(state.upgrades.ATK[0].baseLevel, 14);
+  assert.equal(state.upgrades.HP[0].baseLevel, 9);
+}
+
+test('a save dropped on the page is taken, and the game goes on only once it is in the browser storage', async () => {
+  await until((s) => s.views.tutView.alpha === 1, 'the first launch');
+  await watchRestarts();
+  await dropFile(writeSave(progress));
+  const restored = await until((s) => s.state === 'HOME_MENU' && s.currentGold === 987654, 'the imported game');
+  expectProgress(restored);
+  assert.deepEqual(await restartsOfTheImport(), [true], 'one restart, after the copy');
+  assert.equal(restored.views.tutView.alpha, 0, 'the imported save finished the tutorial');
+
+  browser.process().kill('SIGKILL');
+  await new Promise((done) => browser.process().once('exit', done));
+  await start();
+  await play(page, 500);
+  expectProgress(await dump(page));
+});
+
+test('the first purchase asks the browser once to keep the save; the settings and a hint say so', async () => {
+  const launched = await dump(page);
+  assert.equal(await page.evaluate(() => window.storageAsks), 0, 'nothing asked before a purchase');
+  assert.equal(launched.views.settingView.texts.saveStateTxt, english.SAVE_MAY_BE_CLEARED);
+  assert.equal(launched.prefs.HomeScreenHint, undefined);
+
+  await tap(page, 'BottomHomeTab.ChooseFactory');
+  await play(page, 1000);
+  await tap(page, 'FactoryView.ATK.0');
+  await until((s) => s.upgrades.ATK[0].baseLevel === 15, 'the first factory level');
+  const kept = await until(
+    (s) => s.views.settingView.texts.saveStateTxt === english.SAVE_KEPT_FOR_GOOD,
+    'the settings show the save kept',
+  );
+  assert.equal(await page.evaluate(() => window.storageAsks), 1);
+  assert.equal(kept.prefs.HomeScreenHint, 1, 'the hint of a tab was shown');
+  await play(page, 500);
+  await screenshot('home-screen-hint');
+  await tap(page, 'HomeScreenHintView.HideView');
+
+  await play(page, 500);
+  await tap(page, 'FactoryView.ATK.0');
+  await until((s) => s.upgrades.ATK[0].baseLevel === 16, 'a second factory level');
+  await play(page, 500);
+  assert.equal(await page.evaluate(() => window.storageAsks), 1, 'asked once');
+});
+
+let exported;
+let exportedState;
+
+test('the export downloads the save and shows it as text to copy', async () => {
+  await tap(page, 'BottomHomeTab.ChooseHome');
+  await openSettings();
+  await screenshot('settings');
+  await openDialog('SettingView.ExportSave', '#save-text');
+  exportedState = await dump(page);
+  exported = await page.$eval('#save-text', (area) => area.value);
+  assert.match(exported, /^LoneTurret:1:[0-9a-f]{8}:[A-Za-z0-9_-]+$/);
+  const file = join(downloads, 'loneturret-save.txt');
+  for (const start = Date.now(); !existsSync(file); await play(page, 100))
+    if (Date.now() - start > 10000) assert.fail('no download');
+  assert.equal(readFileSync(file, 'utf8'), exported, 'the file holds the text shown');
+  assert.equal(await page.$eval('#save-copy', (button) => button.textContent), english.SAVE_COPY);
+  await screenshot('export');
+  await page.tap('#save-copy');
+  await page.waitForFunction((copied) => document.querySelector('#save-copy').textContent === copied, {}, english.SAVE_COPIED);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), exported, 'the clipboard holds it');
+  await page.tap('#save-done');
+  assert.equal(await page.$('#save-dialog[open]'), null, 'the dialog is closed');
+});
+
+test('a save cleared by the browser comes back whole from the exported file', async () => {
+  await savedToBrowser();
+  const origin = served.url.replace(/\/$/, '');
+  // The browser clears the storage of a site that is not open, as it does after days away.
+  await page.goto('about:blank');
+  const client = await page.createCDPSession();
+  await client.send('Storage.clearDataForOrigin', { origin, storageTypes: 'all' });
+  await page.goto(served.url, { waitUntil: 'load' });
+  await waitForFrame(page);
+  const cleared = await until((s) => s.views.tutView.alpha === 1, 'a first launch again');
+  assert.equal(cleared.currentGold, 0);
+  assert.equal(cleared.prefs.ATK, undefined);
+
+  await watchRestarts();
+  await dropFile(readFileSync(join(downloads, 'loneturret-save.txt'), 'utf8'));
+  const restored = await until((s) => s.state === 'HOME_MENU' && s.currentGold > 0, 'the imported game');
+  assert.deepEqual(withoutClocks(restored.prefs), withoutClocks(exportedState.prefs));
+  for (const field of ['currentGold', 'currentGem', 'currentWorld', 'bestWave', 'turretUnlockAtkLevel'])
+    assert.equal(restored[field], exportedState[field], field);
+  for (const [category, items] of Object.entries(exportedState.upgrades))
+    items.forEach((item, i) => assert.equal(restored.upgrades[category][i].baseLevel, item.baseLevel, item.nameID));
+  assert.equal(restored.upgrades.ATK[0].baseLevel, 16);
+  for (const flag of ['Tut1', 'Tut2', 'Tut3', 'Tut4']) assert.equal(restored.prefs[flag], 1, flag);
+  assert.deepEqual(await restartsOfTheImport(), [true]);
+
+  await page.reload({ waitUntil: 'load' });
+  await waitForFrame(page);
+  await play(page, 500);
+  assert.deepEqual(withoutClocks((await dump(page)).prefs), withoutClocks(exportedState.prefs), 'kept across a reload');
+});
+
+test('a damaged, a foreign and a newer save are each refused with their message and change nothing; the export is taken', async () => {
+  const changed = [...exported];
+  const at = exported.length - 10;
+  changed[at] = changed[at] === 'A' ? 'B' : 'A';
+  const cases = [
+    { name: 'one byte changed', text: changed.join(''), message: english.SAVE_IMPORT_DAMAGED, picked: true },
+    { name: 'another program', text: writeSave(progress, { game: 'SomeOtherApp' }), message: english.SAVE_IMPORT_FOREIGN },
+    { name: 'a settings file', text: '[General]\nvolume=0.8\n', message: english.SAVE_IMPORT_FOREIGN, picked: true },
+    { name: 'a newer format', text: writeSave(progress, { version: 2 }), message: english.SAVE_IMPORT_NEWER, shot: 'import' },
+  ];
+  await openSettings();
+  await watchRestarts();
+  for (const c of cases) {
+    await until((s) => s.views.notiView.alpha === 0, `${c.name}: the notice before has gone`);
+    const before = await dump(page);
+    if (c.picked) await importFile(c.text, 'refused.txt');
+    else await importPasted(c.text, c.shot);
+    const after = await until((s) => s.views.notiView.alpha > 0, `${c.name}: the notice`);
+    assert.equal(after.views.notiView.texts.contentTxt, c.message, c.name);
+    assert.notEqual(after.state, 'HOME_MENU', `${c.name}: the run goes on`);
+    assert.deepEqual(withoutClocks(after.prefs), withoutClocks(before.prefs), `${c.name}: the save is unchanged`);
+    assert.equal(after.currentGold, before.currentGold, c.name);
+    if (c.name === 'a newer format') await screenshot('refused');
+  }
+  assert.deepEqual(await page.evaluate(() => window.restarts), [], 'no restart');
+  await savedToBrowser();
+  await page.reload({ waitUntil: 'load' });
+  await waitForFrame(page);
+  await play(page, 500);
+  assert.deepEqual(withoutClocks((await dump(page)).prefs), withoutClocks(exportedState.prefs), 'nothing stored');
+
+  await openSettings();
+  await watchRestarts();
+  await importPasted(` ${exported.slice(0, 40)}\n${exported.slice(40)}\n`); // as a mail may break it
+  const taken = await until((s) => s.state === 'HOME_MENU', 'the pasted save taken');
+  assert.deepEqual(withoutClocks(taken.prefs), withoutClocks(exportedState.prefs));
+  assert.deepEqual(await restartsOfTheImport(), [true]);
+});
+
+test('the dialogs speak Japanese when the game does', async () => {
+  const japanese = newProfile();
+  const other = await launch(japanese);
+  try {
+    const shown = await openGame(other, served.url, { languages: 'ja-JP,ja' });
+    await shown.evaluate(() => window.game.fonts.fetched());
+    const words = texts('Japanese');
+    await dropFile(writeSave(progress), shown);
+    await until((s) => s.currentGold === 987654, 'the dropped save', shown);
+    await openSettings(shown);
+    await play(shown, 1000);
+    await screenshot('settings-japanese', shown);
+    assert.equal((await dump(shown)).views.settingView.texts.exportSaveTxt, words.SETTING_EXPORT_SAVE);
+    await openDialog('SettingView.ExportSave', '#save-text', shown);
+    assert.equal(await shown.$eval('#save-dialog h2', (title) => title.textContent), words.SETTING_EXPORT_SAVE);
+    assert.equal(await shown.$eval('#save-copy', (button) => button.textContent), words.SAVE_COPY);
+    await screenshot('export-japanese', shown);
+    await shown.tap('#save-done');
+    await openDialog('SettingView.ImportSave', '#save-paste', shown);
+    assert.equal(await shown.$eval('.save-choose', (label) => label.textContent), words.SAVE_CHOOSE_FILE);
+    assert.equal(await shown.$eval('#save-cancel', (button) => button.textContent), words.CONFIRM_POPUP_CANCEL);
+    await screenshot('import-japanese', shown);
+    await shown.tap('#save-cancel');
+  } finally {
+    await other.close();
+    removeProfile(japanese);
+  }
+});
