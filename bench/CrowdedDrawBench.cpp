@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
         renderer.draw(run.scene());
         SDL_RenderFlush(sdl);
     }
+    const long loadsBefore = renderer.sprites().loads();
     std::vector<double> scene, floor;
     long sdlDuring = 0, ownDuring = 0, drawn = 0;
     size_t plain = 0;
@@ -144,14 +145,6 @@ int main(int argc, char** argv) {
     }
     if (!arguments.screenshot.empty() && !camera->capture(run.scene(), arguments.screenshot, error))
         std::fprintf(stderr, "%s\n", error.c_str());
-    for (auto& c : copies)
-        if (!c.plain) {
-            int w, h;
-            SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
-            std::printf("np %dx%d -> %d,%d %dx%d a%d\n", w, h, c.output.x, c.output.y, c.output.w, c.output.h,
-                        c.color.a);
-        }
-    std::printf("loads %ld cached %zu\n", renderer.sprites().loads(), renderer.sprites().cachedCount());
     const Summary s = summarise(scene), f = summarise(floor);
     std::printf("world 5, %d enemies, %zu copies a frame (%zu plain), 450x800, software renderer\n",
                 run.alive(), copies.size(), plain);
@@ -161,6 +154,8 @@ int main(int argc, char** argv) {
     std::printf("%-28s %10.2f %10.2f\n", "frame / floor", s.min / f.min, s.median / f.median);
     std::printf("heap allocations a frame: %.1f inside SDL, %.1f by the game's drawing\n",
                 double(sdlDuring) / double(drawn), double(ownDuring) / double(drawn));
+    std::printf("sprite textures made while measured: %ld (%zu kept)\n",
+                renderer.sprites().loads() - loadsBefore, renderer.sprites().cachedCount());
     std::printf("goal: <= 16.7 ms a frame and <= 1.3x the floor\n");
     return 0;
 }
