@@ -126,8 +126,9 @@ void ReadAnalytics(const Reader& r, AdsSettings& s) {
 void ReadLocalNetwork(const Reader& r, AdsSettings& s) {
     s.localNetwork.fill = r.Word("fill", LocalAdBehaviour::ParseFill, "\"always\", \"never\"");
     s.localNetwork.show =
-        r.Word("show", LocalAdBehaviour::ParseShow, "\"completed\", \"skipped\", \"failed\"");
+        r.Word("show", LocalAdBehaviour::ParseShow, "\"completed\", \"skipped\", \"failed\", \"player\"");
     s.localNetwork.showSeconds = r.Seconds("showSeconds", true);
+    s.localNetwork.screenSeconds = r.Seconds("screenSeconds", false);
 }
 } // namespace
 
@@ -152,7 +153,8 @@ AdsSettings AdsSettings::Load(const std::filesystem::path& file) {
                 "iOsSecondaryAdUnitId", "androidSecondaryRWAdUnitId", "iOSSecondaryRWAdUnitId"}),
         settings);
     ReadAnalytics(Reader(name, "analytics", top.At("analytics"), {"userId"}), settings);
-    ReadLocalNetwork(Reader(name, "localNetwork", top.At("localNetwork"), {"fill", "show", "showSeconds"}),
+    ReadLocalNetwork(Reader(name, "localNetwork", top.At("localNetwork"),
+                            {"fill", "show", "showSeconds", "screenSeconds"}),
                      settings);
     return settings;
 }

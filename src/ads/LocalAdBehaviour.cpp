@@ -10,5 +10,6 @@ std::optional<LocalAdBehaviour::SHOW> LocalAdBehaviour::ParseShow(std::string_vi
     if (word == "completed") return SHOW::COMPLETED;
     if (word == "skipped") return SHOW::SKIPPED;
     if (word == "failed") return SHOW::FAILED;
+    if (word == "player") return SHOW::PLAYER;
     return std::nullopt;
 }

@@ -22,6 +22,17 @@ void LocalAdNetwork::NoteRequest(std::string_view what, std::string_view unitId)
     lt::appendRecent(requests, std::string(what) + " " + std::string(unitId));
 }
 
+void LocalAdNetwork::PlayOnScreen(TestAdScreen::KIND kind, std::function<void(bool completed)> finish) {
+    screen->PlayAd(kind, behaviour.screenSeconds, [this, finish = std::move(finish)](bool completed) {
+        After(0, [finish, completed] { finish(completed); });
+    });
+}
+
+bool LocalAdNetwork::EndsCompleted() const {
+    return behaviour.show == LocalAdBehaviour::SHOW::COMPLETED ||
+           behaviour.show == LocalAdBehaviour::SHOW::PLAYER;
+}
+
 // Answers scheduled while answering wait for the next Advance, so a chain of answers takes
 // one step a link.
 void LocalAdNetwork::Advance(float seconds) {

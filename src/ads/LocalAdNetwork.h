@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/LocalAdBehaviour.h"
+#include "game/TestAdScreen.h"
 #include "platform/core/Behaviour.h"
 
 #include <cstdint>
@@ -18,6 +19,8 @@ public:
     // What was asked of the network, one line a request ("load <unit>", "show <unit>"), oldest first;
     // the newest lt::recentEntriesKept only.
     std::vector<std::string> requests;
+    // Where ads play while the show outcome is "player"; without one they play out as completed.
+    TestAdScreen* screen = nullptr;
 
     // Changes fill and show outcome from their words; false, changing nothing, on an unknown word.
     // While fill is "never" the network has no ad to give: loads fail and ads loaded earlier are
@@ -36,6 +39,14 @@ protected:
     void After(float seconds, std::function<void()> answer);
     bool HasFill() const { return behaviour.fill == LocalAdBehaviour::FILL::ALWAYS; }
     void NoteRequest(std::string_view what, std::string_view unitId);
+    // Whether an ad starting now plays on the test-ad screen, for the person to answer.
+    bool PlaysOnScreen() const { return behaviour.show == LocalAdBehaviour::SHOW::PLAYER && screen; }
+    // Opens the test-ad screen; `finish` hears at the next Advance after the close whether
+    // the ad completed.
+    void PlayOnScreen(TestAdScreen::KIND kind, std::function<void(bool completed)> finish);
+    // How an ad that ends by itself ends: by the outcome set when it ends, so a script may skip
+    // an ad on screen.
+    bool EndsCompleted() const;
 
 private:
     struct Pending {

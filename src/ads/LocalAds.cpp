@@ -23,6 +23,7 @@ LocalAds LocalAds::Create(lt::Scene& scene, const AdsSettings& settings, RewardR
     lt::Entity& entity = scene.createEntity("Ads");
     auto& primary = AddNetwork<LocalPrimaryAds>(entity, settings.localNetwork);
     auto& secondary = AddNetwork<LocalSecondaryAds>(entity, settings.localNetwork);
+    secondary.rewardedUnits = {settings.androidSecondaryRWAdUnitId, settings.iOSSecondaryRWAdUnitId};
     auto& analyticsNetwork = entity.addComponent<LocalAnalytics>();
 
     auto& adsControl = entity.addComponent<AdsControl>();
@@ -45,4 +46,14 @@ LocalAds LocalAds::Create(lt::Scene& scene, const AdsSettings& settings, RewardR
 
 bool LocalAds::SetBehaviour(std::string_view fill, std::string_view show) {
     return primary.SetBehaviour(fill, show) && secondary.SetBehaviour(fill, show);
+}
+
+void LocalAds::PlayOn(TestAdScreen& screen) {
+    primary.screen = &screen;
+    secondary.screen = &screen;
+}
+
+void LocalAds::AnswerOnScreen() {
+    primary.behaviour.show = LocalAdBehaviour::SHOW::PLAYER;
+    secondary.behaviour.show = LocalAdBehaviour::SHOW::PLAYER;
 }

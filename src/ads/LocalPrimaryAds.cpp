@@ -85,24 +85,28 @@ void LocalPrimaryAds::Show(AdId ad) {
         return;
     }
     found->state = STATE::SHOWING;
-    After(0, [this, ad] { Open(ad); });
-    After(behaviour.showSeconds, [this, ad] { Close(ad); });
+    const bool onScreen = PlaysOnScreen();
+    After(0, [this, ad, onScreen] { Open(ad, onScreen); });
+    if (!onScreen) After(behaviour.showSeconds, [this, ad] { Close(ad, EndsCompleted()); });
 }
 
 // A local network earns nothing, so its paid event carries no currency and no value.
-void LocalPrimaryAds::Open(AdId ad) {
+void LocalPrimaryAds::Open(AdId ad, bool onScreen) {
     Raise(ad, &AdEvents::opening);
     Raise(ad, &AdEvents::impression);
     Raise(ad, &AdEvents::paid, AdValue{"XXX", 0});
+    const Ad* found = Find(ad);
+    if (!onScreen || !found) return;
+    const auto kind =
+        PaysReward(found->format) ? TestAdScreen::KIND::REWARDED : TestAdScreen::KIND::INTERSTITIAL;
+    PlayOnScreen(kind, [this, ad](bool completed) { Close(ad, completed); });
 }
 
-// The outcome is the one set when the ad closes, so a script may skip an ad on screen.
-void LocalPrimaryAds::Close(AdId ad) {
+void LocalPrimaryAds::Close(AdId ad, bool completed) {
     Ad* found = Find(ad);
     if (!found) return;
     found->state = STATE::SPENT;
-    if (PaysReward(found->format) && behaviour.show == LocalAdBehaviour::SHOW::COMPLETED)
-        Raise(ad, &AdEvents::earnedReward, Reward{"reward", 1});
+    if (PaysReward(found->format) && completed) Raise(ad, &AdEvents::earnedReward, Reward{"reward", 1});
     Raise(ad, &AdEvents::closed);
 }
 

@@ -6,8 +6,9 @@
 #include <map>
 
 // The primary ad network as it runs on this machine: ads are filled, shown and closed by the
-// behaviour set on it, over game time. A completed rewarded format reports its reward just
-// before it closes; a skipped one only closes; a failed one fails to show.
+// behaviour set on it, over game time, or on the test-ad screen as the person answers. A
+// completed rewarded format reports its reward just before it closes; a skipped one only
+// closes; a failed one fails to show.
 class LocalPrimaryAds : public lt::Cloneable<LocalPrimaryAds, LocalAdNetwork>, public PrimaryAdSdk {
 public:
     bool initialised = false;
@@ -43,8 +44,9 @@ private:
     Ad* Find(AdId ad);
     const Ad* Find(AdId ad) const;
     void FinishLoad(AdId ad);
-    void Open(AdId ad);
-    void Close(AdId ad);
+    // onScreen: the ad plays on the test-ad screen and closes when the person closes it.
+    void Open(AdId ad, bool onScreen);
+    void Close(AdId ad, bool completed);
     // Raises one event of an ad that still exists; the handler may destroy the ad.
     template <class Event, class... Args> void Raise(AdId ad, Event AdEvents::*event, const Args&... args);
 

@@ -57,14 +57,16 @@ void LocalSecondaryAds::StartShow(const std::string& adUnitId, ShowListener* lis
         return;
     }
     listener->OnSecondaryAdsShowStart(adUnitId);
-    After(behaviour.showSeconds, [this, adUnitId, listener] { FinishShow(adUnitId, listener); });
-}
-
-// The outcome is the one set when the show ends, so a script may skip an ad on screen.
-void LocalSecondaryAds::FinishShow(const std::string& adUnitId, ShowListener* listener) {
-    const bool completed = behaviour.show == LocalAdBehaviour::SHOW::COMPLETED;
-    listener->OnSecondaryAdsShowComplete(adUnitId,
-                                         completed ? COMPLETION_STATE::COMPLETED : COMPLETION_STATE::SKIPPED);
+    auto finish = [this, adUnitId, listener](bool completed) {
+        listener->OnSecondaryAdsShowComplete(adUnitId, completed ? COMPLETION_STATE::COMPLETED
+                                                                 : COMPLETION_STATE::SKIPPED);
+    };
+    if (PlaysOnScreen()) {
+        const bool rewarded = rewardedUnits.count(adUnitId) > 0;
+        PlayOnScreen(rewarded ? TestAdScreen::KIND::REWARDED : TestAdScreen::KIND::INTERSTITIAL, finish);
+        return;
+    }
+    After(behaviour.showSeconds, [this, finish] { finish(EndsCompleted()); });
 }
 
 bool LocalSecondaryAds::IsReady(const std::string& adUnitId) const {

@@ -81,6 +81,12 @@ void SaveNotice(ContactSheetStage& stage, TextId text) {
     stage.Seconds(0.3f);
 }
 
+// The store's free gems open the test ad, which has counted down for the given seconds.
+void FreeGemsAd(ContactSheetStage& stage, float seconds) {
+    OpenTab(stage, "BottomHomeTab.ChooseStore");
+    Then(stage, "StoreView.GetFreeGems", seconds);
+}
+
 } // namespace
 
 std::vector<ContactSheet::Shot> ContactSheet::Shots() {
@@ -128,10 +134,13 @@ std::vector<ContactSheet::Shot> ContactSheet::Shots() {
              OpenTab(s, "BottomHomeTab.ChooseStore");
              Then(s, "StoreView.OpenChest", 0.3f);
          }},
-        {"14-store-rewarded-ad", "StoreView",
+        {"14-store-test-ad-counting", "TestAdView", [](Stage& s) { FreeGemsAd(s, 1.5f); }},
+        {"14b-store-test-ad-watched", "TestAdView",
+         [](Stage& s) { FreeGemsAd(s, s.content().ads.localNetwork.screenSeconds + 0.5f); }},
+        {"14c-store-after-test-ad", "StoreView",
          [](Stage& s) {
-             OpenTab(s, "BottomHomeTab.ChooseStore");
-             Then(s, "StoreView.GetFreeGems", 1.5f);
+             FreeGemsAd(s, s.content().ads.localNetwork.screenSeconds + 0.5f);
+             Then(s, "TestAdView.CloseAd", 1);
          }},
         {"15-battle-attack", "GameView", [](Stage& s) { BoardTab(s, nullptr); }},
         {"16-battle-defence", "GameView", [](Stage& s) { BoardTab(s, "MainBoard.ClickDefenseTab"); }},

@@ -31,7 +31,9 @@ ContactSheetStage::ContactSheetStage(const GameContent& content, lt::SystemLangu
     : content_(content), platform_(PlatformOptions(content, language)) {
     for (int step = 1; step <= 4; ++step)
         SavedProgress(platform_.prefs()).StoreInt(SavedProgress::Key::Tut(step), 1);
-    session_ = std::make_unique<GameSession>(content, platform_.services(), GameSession::Options{});
+    // As in a window: ads open the test-ad screen and wait for the player.
+    session_ = std::make_unique<GameSession>(content, platform_.services(),
+                                             GameSession::Options{.debugKeys = false, .adScreen = true});
     router_ = std::make_unique<lt::UiPointerRouter>(session_->scene());
 }
 

@@ -41,7 +41,7 @@ int runHeadless(const LaunchOptions& options, const GameContent& content, lt::He
         return noDisplay;
     }
     auto recording = SessionRecording::Start(options, platform, platform.app(), content);
-    RunningGame game(content, platform.services(), {options.debugKeys});
+    RunningGame game(content, platform.services(), {options.debugKeys, options.adScreen});
     for (int64_t frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
         platform.input().beginFrame();
         game.session().scene().step();
@@ -56,7 +56,9 @@ int runHeadless(const LaunchOptions& options, const GameContent& content, lt::He
     return 0;
 }
 
-int runWindowed(const LaunchOptions& options, const GameContent& content, lt::HeadlessPlatform& platform) {
+// In a window a person plays, so every ad opens the test-ad screen for them to answer.
+int runWindowed(LaunchOptions options, const GameContent& content, lt::HeadlessPlatform& platform) {
+    options.adScreen = true;
     std::string error;
     auto game = WindowedGame::Open(options, content, platform, error);
     if (!game) {

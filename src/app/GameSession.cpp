@@ -7,6 +7,7 @@
 #include "game/DataManager.h"
 #include "game/GameManager.h"
 #include "platform/render/Camera.h"
+#include "views/TestAdView.h"
 #include "views/UIManager.h"
 #include "views/ViewsAssembly.h"
 
@@ -19,6 +20,8 @@ GameSession::GameSession(const GameContent& content, const lt::Services& service
     ui_ = &ViewsAssembly::Build(*scene_, *game_, ViewsAssembly::ShippedPaths(content.assetsFolder));
     ads_.emplace(LocalAds::Create(*scene_, content.ads, *ui_));
     ui_->ads = &ads_->adsControl;
+    if (TestAdView* screen = ui_->testAdView.get()) ads_->PlayOn(*screen);
+    if (options.adScreen) ads_->AnswerOnScreen();
 }
 
 // The scene goes first: its behaviours still point at what is held here.

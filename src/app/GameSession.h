@@ -18,6 +18,8 @@ class GameSession {
 public:
     struct Options {
         bool debugKeys = false;
+        // The person at the machine answers every ad on the test-ad screen, as in a window.
+        bool adScreen = false;
     };
 
     // Throws ContentError when a layout names a widget, sprite or operation that is not there.

@@ -17,6 +17,7 @@ struct LaunchOptions {
     bool headless = false;
     int64_t frames = -1; // headless: run this many frames, then quit; -1: until quit
     bool debugKeys = false;
+    bool adScreen = false;  // ads play on the test-ad screen for the player to answer (a window's way)
     std::string screenshot; // headless: where to write screenshots
     std::vector<int64_t> screenshotFrames;
     std::string record; // where to record the session's replay; empty: among the data folder's last runs

@@ -162,6 +162,7 @@ int main() {
     auto page = std::make_unique<PageGame>();
     page->options.assetsFolder = DefaultAssetsFolder().string();
     page->options.dataFolder = pageSave;
+    page->options.adScreen = true; // a person plays the page and answers its ads
     page->platform = MakeLaunchPlatform(page->options);
     page->platform->prefs().addCommitListener([] { EM_ASM(Module.page.saveCommitted()); });
     EM_ASM(Module.page.maxSaveBytes = $0, static_cast<int>(lt::SaveExchange::maxSaveBytes));

@@ -71,6 +71,7 @@ int PlayHeadless(const ReplayRequest& request, const ReplayFile& replay, const G
     LaunchOptions launch;
     launch.assetsFolder = request.assetsFolder.string();
     launch.debugKeys = replay.start.debugKeys;
+    launch.adScreen = replay.start.adScreen;
     ScriptSession session(PlatformOf(replay.start, request.assetsFolder), launch, content);
     ReplayFeed feed(replay, request.until, [&](const ReplayFile::AdsBehaviour& ads) {
         session.game().ads().SetBehaviour(ads.fill, ads.show);
@@ -108,7 +109,7 @@ int PlayInWindow(const ReplayRequest& request, const ReplayFile& replay, const G
     services.audio = &app->audio();
     services.haptics = &app->haptics();
     services.review = &app->reviewPrompt();
-    GameSession session(content, services, {replay.start.debugKeys});
+    GameSession session(content, services, {replay.start.debugKeys, replay.start.adScreen});
     ReplayFeed feed(replay, request.until, [&](const ReplayFile::AdsBehaviour& ads) {
         session.ads().SetBehaviour(ads.fill, ads.show);
     });

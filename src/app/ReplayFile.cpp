@@ -73,6 +73,8 @@ ReplayFile::Start StartOf(const nlohmann::json& line) {
     start.contentHash = line.at("contentHash").get<std::string>();
     start.language = line.at("language").get<std::string>();
     start.debugKeys = line.at("debugKeys").get<bool>();
+    // Recordings made before the test-ad screen existed answered every ad by themselves.
+    start.adScreen = line.contains("adScreen") && line.at("adScreen").get<bool>();
     for (const auto& entry : line.at("save"))
         start.save.push_back({entry.at("key").get<std::string>(), entry.at("float").get<bool>(),
                               entry.at("value").get<double>()});
@@ -95,6 +97,7 @@ nlohmann::json ReplayFile::StartLine(const Start& start) {
             {"contentHash", start.contentHash},
             {"language", start.language},
             {"debugKeys", start.debugKeys},
+            {"adScreen", start.adScreen},
             {"save", save}};
 }
 

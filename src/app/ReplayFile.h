@@ -21,6 +21,7 @@ struct ReplayFile {
         std::string contentHash;
         std::string language; // the system language the session reported
         bool debugKeys = false;
+        bool adScreen = false; // the player answered the ads on the test-ad screen
         std::vector<lt::Preferences::Entry> save;
     };
     struct AdsBehaviour {

@@ -165,8 +165,8 @@ std::string ScriptRunner::ExecuteAds(const nlohmann::json& value) {
         if (key != "fill" && key != "show") return "\"ads\" has no member \"" + echoed(key) + "\"";
     if (value.contains("fill") && !isOneOf(value["fill"], {"always", "never"}))
         return "\"fill\" is \"always\" or \"never\"";
-    if (value.contains("show") && !isOneOf(value["show"], {"completed", "skipped", "failed"}))
-        return "\"show\" is \"completed\", \"skipped\" or \"failed\"";
+    if (value.contains("show") && !isOneOf(value["show"], {"completed", "skipped", "failed", "player"}))
+        return "\"show\" is \"completed\", \"skipped\", \"failed\" or \"player\"";
     target_.SetAds(value.value("fill", std::string("always")), value.value("show", std::string("completed")));
     return {};
 }

@@ -29,7 +29,7 @@ ScriptSession::ScriptSession(const LaunchOptions& options, const GameContent& co
 ScriptSession::ScriptSession(std::unique_ptr<lt::HeadlessPlatform> platform, const LaunchOptions& options,
                              const GameContent& content)
     : options_(options), platform_(std::move(platform)),
-      game_(content, platform_->services(), {options.debugKeys}) {
+      game_(content, platform_->services(), {options.debugKeys, options.adScreen}) {
     Attach();
 }
 

@@ -35,8 +35,11 @@ std::unique_ptr<SessionRecording> SessionRecording::Start(const LaunchOptions& o
     if (file.empty() && platform.options().dataFolder)
         file = NewReplayFile(*platform.options().dataFolder / "replays");
     if (file.empty()) return nullptr;
-    ReplayFile::Start start{platform.options().seed, ContentHash(content.assetsFolder),
-                            std::string(lt::systemLanguageName(app.systemLanguage())), options.debugKeys,
+    ReplayFile::Start start{platform.options().seed,
+                            ContentHash(content.assetsFolder),
+                            std::string(lt::systemLanguageName(app.systemLanguage())),
+                            options.debugKeys,
+                            options.adScreen,
                             platform.prefs().entries()};
     return std::unique_ptr<SessionRecording>(new SessionRecording(file, start));
 }

@@ -20,5 +20,6 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, c
 }
 
 void WindowedGame::StartSession(const GameContent& content, const LaunchOptions& options) {
-    game_ = std::make_unique<RunningGame>(content, services_, GameSession::Options{options.debugKeys});
+    game_ = std::make_unique<RunningGame>(content, services_,
+                                          GameSession::Options{options.debugKeys, options.adScreen});
 }

@@ -12,10 +12,11 @@ constexpr std::array<std::string_view, kTextIdCount> kNames = {
 #undef LT_TEXT_ID_NAME
 };
 
-// The translation table has 604 rows: the game's first 583, then those of the save's export and
-// import, of keeping it in a browser, of a browser's save dialogs and of a save that cannot be
-// opened or written. A change here means the shipped table no longer matches.
-static_assert(kTextIdCount == 604);
+// The translation table has 614 rows: the game's first 583, then those of the save's export and
+// import, of keeping it in a browser, of a browser's save dialogs, of a save that cannot be
+// opened or written and of the test-ad screen. A change here means the shipped table no longer
+// matches.
+static_assert(kTextIdCount == 614);
 
 char ToUpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;

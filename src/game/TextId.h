@@ -610,7 +610,17 @@
     X(SAVE_IMPORT_PASTED)                                                                                    \
     X(SAVE_CANNOT_OPEN)                                                                                      \
     X(SAVE_FAILING)                                                                                          \
-    X(SAVE_WORKS_AGAIN)
+    X(SAVE_WORKS_AGAIN)                                                                                      \
+    X(TEST_AD_TITLE)                                                                                         \
+    X(TEST_AD_REWARDED)                                                                                      \
+    X(TEST_AD_INTERSTITIAL)                                                                                  \
+    X(TEST_AD_NOTE)                                                                                          \
+    X(TEST_AD_REWARD_IN)                                                                                     \
+    X(TEST_AD_ENDS_IN)                                                                                       \
+    X(TEST_AD_REWARD_EARNED)                                                                                 \
+    X(TEST_AD_OVER)                                                                                          \
+    X(TEST_AD_SKIP)                                                                                          \
+    X(TEST_AD_CLOSE)
 
 enum class TextId : int {
 #define LT_TEXT_ID_ENUMERATOR(name) name,

@@ -18,6 +18,7 @@
 #include "views/SettingView.h"
 #include "views/StoreView.h"
 #include "views/TWUpView.h"
+#include "views/TestAdView.h"
 #include "views/TutView.h"
 
 #include <algorithm>
@@ -90,6 +91,7 @@ std::vector<UIManager::ViewEntry> UIManager::views() const {
     add("tutView", tutView.get());
     add("twUpView", twUpView.get());
     add("homeScreenHintView", homeScreenHintView.get());
+    add("testAdView", testAdView.get());
     return entries;
 }
 

@@ -28,9 +28,10 @@ class RewardView;
 class SettingView;
 class StoreView;
 class TWUpView;
+class TestAdView;
 class TutView;
 
-// The one holder of the thirteen views, which every other class reaches through it. It is what
+// The one holder of the views, which every other class reaches through it. It is what
 // the game controller and the battle call on the screens, and the screens' side of the reward
 // dispatch: a reward calls back the view that asked for it (X2Speed sets speed 2 and the HUD's
 // label). Views that are not assembled stay empty and the calls meant for them do nothing.
@@ -54,6 +55,7 @@ public:
     lt::Ref<TutView> tutView;
     lt::Ref<TWUpView> twUpView;
     lt::Ref<HomeScreenHintView> homeScreenHintView;
+    lt::Ref<TestAdView> testAdView; // the local ad networks' test-ad screen
 
     ViewOperations operations;
     AdControl* ads; // the ad side; until one is set no ad is shown and nothing is granted

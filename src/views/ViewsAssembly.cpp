@@ -22,6 +22,7 @@
 #include "views/SpriteNames.h"
 #include "views/StoreView.h"
 #include "views/TWUpView.h"
+#include "views/TestAdView.h"
 #include "views/TutView.h"
 #include "views/UIManager.h"
 #include "views/ViewLayout.h"
@@ -110,6 +111,7 @@ UIManager& ViewsAssembly::Build(lt::Scene& scene, GameManager& game, const Paths
         ui.settingView->saveKeeper->hintView = ui.homeScreenHintView;
     ui.notiView = assembler.BuildView<NotifyView>("notify_view.json");
     assembler.AddSaveWatch();
+    ui.testAdView = assembler.BuildView<TestAdView>("test_ad_view.json"); // over everything, as an ad is
     assembler.CheckBindings();
     assembler.Wire();
     return ui;

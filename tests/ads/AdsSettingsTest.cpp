@@ -50,15 +50,17 @@ TEST_F(AdsSettingsTest, WordsAndNumbersBecomeTheirValues) {
     document["currentAdsType"] = "SECONDARY";
     document["loadRetrySeconds"] = 12.5;
     document["secondary"]["testMode"] = false;
-    document["localNetwork"] = {{"fill", "never"}, {"show", "skipped"}, {"showSeconds", 0}};
+    document["localNetwork"] = {
+        {"fill", "never"}, {"show", "player"}, {"showSeconds", 0}, {"screenSeconds", 2.5}};
     document["analytics"]["userId"] = "one-id";
     const AdsSettings s = AdsSettings::Load(write(document.dump()));
     EXPECT_EQ(s.currentAdsType, ADS_TYPE::SECONDARY);
     EXPECT_EQ(s.loadRetrySeconds, 12.5f);
     EXPECT_FALSE(s.testMode);
     EXPECT_EQ(s.localNetwork.fill, LocalAdBehaviour::FILL::NEVER);
-    EXPECT_EQ(s.localNetwork.show, LocalAdBehaviour::SHOW::SKIPPED);
+    EXPECT_EQ(s.localNetwork.show, LocalAdBehaviour::SHOW::PLAYER);
     EXPECT_EQ(s.localNetwork.showSeconds, 0.0f);
+    EXPECT_EQ(s.localNetwork.screenSeconds, 2.5f);
     EXPECT_EQ(s.analyticsUserId, "one-id");
     EXPECT_EQ(s.Android_RW_Key, document["primary"]["Android_RW_Key"].get<std::string>());
     EXPECT_EQ(s.iOSSecondaryRWAdUnitId, document["secondary"]["iOSSecondaryRWAdUnitId"].get<std::string>());
@@ -122,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "loadRetrySeconds: must be at most a day (86400 seconds)"},
         BrokenCase{"NegativeShow", "/localNetwork/showSeconds", -1,
                    "localNetwork.showSeconds: must not be negative"},
+        BrokenCase{"NoCountdown", "/localNetwork/screenSeconds", 0,
+                   "localNetwork.screenSeconds: must be above 0"},
+        BrokenCase{"UnknownShow", "/localNetwork/show", "watched",
+                   "localNetwork.show: must be one of \"completed\", \"skipped\", \"failed\", \"player\""},
         BrokenCase{"UnknownFill", "/localNetwork/fill", "sometimes",
                    "localNetwork.fill: must be one of \"always\", \"never\""},
         BrokenCase{"RecordNotAnObject", "/analytics", json::array(), "analytics: must be an object"}),

@@ -28,6 +28,8 @@ inline const char* Name(LocalAdBehaviour::SHOW show) {
         return "skipped";
     case LocalAdBehaviour::SHOW::FAILED:
         return "failed";
+    case LocalAdBehaviour::SHOW::PLAYER:
+        return "player";
     }
     return "?";
 }

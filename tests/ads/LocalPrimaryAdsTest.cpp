@@ -1,6 +1,8 @@
 #include "ads/LocalPrimaryAds.h"
 
 #include "ads/AdsWords.h"
+#include "ads/AnsweringScreen.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -103,11 +105,73 @@ INSTANTIATE_TEST_SUITE_P(
             FORMAT::REWARDED, SHOW::COMPLETED, {"opening", "impression", "paid", "earnedReward", "closed"}},
         ShowCase{FORMAT::REWARDED, SHOW::SKIPPED, {"opening", "impression", "paid", "closed"}},
         ShowCase{FORMAT::REWARDED, SHOW::FAILED, {"failedToShow"}},
+        // No screen to play on: the ad plays out by itself and pays.
+        ShowCase{FORMAT::REWARDED, SHOW::PLAYER, {"opening", "impression", "paid", "earnedReward", "closed"}},
         ShowCase{FORMAT::REWARDED_INTERSTITIAL,
                  SHOW::COMPLETED,
                  {"opening", "impression", "paid", "earnedReward", "closed"}},
         ShowCase{FORMAT::INTERSTITIAL, SHOW::COMPLETED, {"opening", "impression", "paid", "closed"}},
         ShowCase{FORMAT::APP_OPEN, SHOW::COMPLETED, {"opening", "impression", "paid", "closed"}}));
+
+struct ScreenCase {
+    const char* name;
+    FORMAT format;
+    bool completed; // the person closed the ad after its countdown
+    TestAdScreen::KIND kind;
+    Strings atClose;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LocalPrimaryScreenTest : public LocalPrimaryAdsTest, public testing::WithParamInterface<ScreenCase> {
+protected:
+    AnsweringScreen screen;
+};
+
+TEST_P(LocalPrimaryScreenTest, AnAdOnTheTestScreenWaitsForThePersonAndEndsAsTheyAnswer) {
+    network.screen = &screen;
+    network.behaviour.show = SHOW::PLAYER;
+    const PrimaryAdSdk::AdId ad = loaded(GetParam().format);
+    network.Show(ad);
+    network.Advance(0);
+    network.Advance(60);
+    const Strings opened{"opening", "impression", "paid"};
+    EXPECT_EQ(events, opened) << "open until the person closes it, however long";
+    ASSERT_EQ(screen.played.size(), 1u);
+    EXPECT_EQ(screen.played[0].kind, GetParam().kind);
+    EXPECT_EQ(screen.played[0].countdownSeconds, network.behaviour.screenSeconds);
+    screen.Close(GetParam().completed);
+    EXPECT_EQ(events, opened) << "the answer arrives later, as a network's does";
+    network.Advance(0);
+    Strings all = opened;
+    all.insert(all.end(), GetParam().atClose.begin(), GetParam().atClose.end());
+    EXPECT_EQ(events, all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LocalPrimaryScreenTest,
+    testing::Values(
+        ScreenCase{"RewardedWatched",
+                   FORMAT::REWARDED,
+                   true,
+                   TestAdScreen::KIND::REWARDED,
+                   {"earnedReward", "closed"}},
+        ScreenCase{"RewardedClosedEarly", FORMAT::REWARDED, false, TestAdScreen::KIND::REWARDED, {"closed"}},
+        ScreenCase{"RewardedInterstitialWatched",
+                   FORMAT::REWARDED_INTERSTITIAL,
+                   true,
+                   TestAdScreen::KIND::REWARDED,
+                   {"earnedReward", "closed"}},
+        ScreenCase{
+            "InterstitialWatched", FORMAT::INTERSTITIAL, true, TestAdScreen::KIND::INTERSTITIAL, {"closed"}},
+        ScreenCase{"InterstitialClosedEarly",
+                   FORMAT::INTERSTITIAL,
+                   false,
+                   TestAdScreen::KIND::INTERSTITIAL,
+                   {"closed"}}),
+    CaseName());
 
 TEST_F(LocalPrimaryAdsTest, ASecondShowOfTheSameAdFailsWithoutEndingTheFirst) {
     const PrimaryAdSdk::AdId ad = loaded(FORMAT::REWARDED);

@@ -1,5 +1,6 @@
 #include "ads/LocalSecondaryAds.h"
 
+#include "ads/AnsweringScreen.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,58 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ShowCase{"Completed", SHOW::COMPLETED, {"start unit"}, {"complete unit COMPLETED"}},
                     ShowCase{"Skipped", SHOW::SKIPPED, {"start unit"}, {"complete unit SKIPPED"}},
                     ShowCase{"Failed", SHOW::FAILED, {"show failed unit PLAYER_ERROR"}, {}}),
+    CaseName());
+
+struct ScreenCase {
+    const char* name;
+    const char* unit;
+    bool completed; // the person closed the ad after its countdown
+    TestAdScreen::KIND kind;
+    const char* atClose;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LocalSecondaryScreenTest : public LocalSecondaryAdsTest,
+                                 public testing::WithParamInterface<ScreenCase> {
+protected:
+    AnsweringScreen screen;
+};
+
+TEST_P(LocalSecondaryScreenTest, AShowOnTheTestScreenEndsAsThePersonAnswers) {
+    network.screen = &screen;
+    network.rewardedUnits = {"rewarded"};
+    network.behaviour.show = SHOW::PLAYER;
+    initialise();
+    network.Load(GetParam().unit, &listener);
+    network.Advance(0);
+    const size_t mark = listener.calls.size();
+    network.Show(GetParam().unit, &listener);
+    network.Advance(0);
+    network.Advance(60);
+    const Strings started{std::string("start ") + GetParam().unit};
+    EXPECT_EQ(callsSince(mark), started) << "open until the person closes it, however long";
+    ASSERT_EQ(screen.played.size(), 1u);
+    EXPECT_EQ(screen.played[0].kind, GetParam().kind);
+    screen.Close(GetParam().completed);
+    EXPECT_EQ(callsSince(mark), started) << "the answer arrives later, as a network's does";
+    network.Advance(0);
+    EXPECT_EQ(callsSince(mark), (Strings{started[0], GetParam().atClose}));
+    EXPECT_FALSE(network.IsReady(GetParam().unit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LocalSecondaryScreenTest,
+    testing::Values(ScreenCase{"RewardedWatched", "rewarded", true, TestAdScreen::KIND::REWARDED,
+                               "complete rewarded COMPLETED"},
+                    ScreenCase{"RewardedClosedEarly", "rewarded", false, TestAdScreen::KIND::REWARDED,
+                               "complete rewarded SKIPPED"},
+                    ScreenCase{"InterstitialWatched", "interstitial", true, TestAdScreen::KIND::INTERSTITIAL,
+                               "complete interstitial COMPLETED"},
+                    ScreenCase{"InterstitialClosedEarly", "interstitial", false,
+                               TestAdScreen::KIND::INTERSTITIAL, "complete interstitial SKIPPED"}),
     CaseName());
 
 TEST_F(LocalSecondaryAdsTest, ASpentOrUnloadedUnitIsNotReady) {

@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlEvents.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiPointerRouter.h"
+#include "views/StoreView.h"
 #include "views/UIManager.h"
 
 #include "platform/sdl/HeadlessDrivers.h"
@@ -27,6 +28,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -35,11 +37,17 @@ using GAME_STATE = GameManager::GAME_STATE;
 constexpr float canvasWidth = 720;
 constexpr float canvasHeight = 1280;
 
+struct WindowedSetup {
+    bool adScreen = false;             // the player answers the ads on the test-ad screen
+    std::map<std::string, int> save{}; // saved before the game starts
+};
+
 // A windowed game as the launcher runs it, on SDL's offscreen driver, recorded into a file; the
 // test plays the loop's turns itself and sends SDL the mouse and touch events a player would.
 class WindowedSession {
 public:
-    WindowedSession(const GameContent& content, const std::filesystem::path& replay) {
+    WindowedSession(const GameContent& content, const std::filesystem::path& replay,
+                    const WindowedSetup& setup = {}) {
         lt::useHeadlessDrivers();
         std::string error;
         app_ = OpenGameWindow(content.assetsFolder, error);
@@ -48,6 +56,8 @@ public:
         platformOptions.seed = 5;
         platformOptions.assetsFolder = content.assetsFolder;
         platform_ = std::make_unique<lt::HeadlessPlatform>(platformOptions);
+        for (const auto& [key, value] : setup.save)
+            platform_->prefs().setInt(key, value);
         appInfo_ = std::make_unique<lt::SdlAppInfo>(lt::SdlAppInfo::Settings{
             .streamingAssetsFolder = content.assetsFolder, .language = lt::SystemLanguage::English});
         lt::Services services = platform_->services();
@@ -58,8 +68,10 @@ public:
         LaunchOptions options;
         options.debugKeys = true;
         options.record = replay.string();
+        options.adScreen = setup.adScreen;
         recording_ = SessionRecording::Start(options, *platform_, *appInfo_, content);
-        session_ = std::make_unique<GameSession>(content, services, GameSession::Options{true});
+        session_ =
+            std::make_unique<GameSession>(content, services, GameSession::Options{true, setup.adScreen});
         router_ = std::make_unique<lt::UiPointerRouter>(session_->scene());
         events_ =
             std::make_unique<lt::SdlEvents>(session_->scene(), *router_, &app_->window(), &app_->audio());
@@ -310,6 +322,64 @@ TEST_F(ReplayTest, ABrokenFileIsRefusedWithItsLine) {
         EXPECT_EQ(Replay(Of(file), out, errors), 2) << c.name;
         EXPECT_NE(errors.find("line"), std::string::npos) << c.name << ": " << errors;
     }
+}
+
+// The player answers two rewarded ads on the test-ad screen by hand: the first closed early
+// (skipped, no gems), the second after its countdown (completed, the store's gems). The recording
+// plays again headless to the same end, and only because it says the ads were answered by hand:
+// played with ads that answer by themselves, the first ad would pay too.
+TEST(ReplayAdScreenTest, AdsAnsweredOnTheTestScreenPlayAgainTheSame) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lt_replay_ads_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const GameContent content = GameContent::Load(LT_ASSETS_DIR);
+    const auto file = folder / "ads.ltreplay";
+    const float countdown = content.ads.localNetwork.screenSeconds;
+    std::string liveDump;
+    int gemsAfterSkip = -1, gemsAfterWatch = -1;
+    {
+        WindowedSession live(
+            content, file, {.adScreen = true, .save = {{"Tut1", 1}, {"Tut2", 1}, {"Tut3", 1}, {"Tut4", 1}}});
+        live.Frames(30);
+        live.Click("BottomHomeTab.ChooseStore");
+        live.Frames(30);
+        live.Touch("StoreView.GetFreeGems");
+        live.Frames(60);
+        live.Click("TestAdView.CloseAd");
+        live.Frames(30);
+        gemsAfterSkip = live.game().game().currentGem;
+        live.Touch("StoreView.GetFreeGems");
+        live.Frames(static_cast<int>(countdown * 60) + 30);
+        live.Touch("TestAdView.CloseAd");
+        live.Frames(30);
+        gemsAfterWatch = live.game().game().currentGem;
+        liveDump = live.Close();
+    }
+    EXPECT_EQ(gemsAfterSkip, 0) << "an ad closed before its countdown ended pays nothing";
+    EXPECT_EQ(gemsAfterWatch, StoreView::freeGems);
+
+    ReplayRequest request;
+    request.file = file;
+    request.assetsFolder = LT_ASSETS_DIR;
+    std::ostringstream out, errors;
+    EXPECT_EQ(RunReplay(request, out, errors), 0) << errors.str();
+    EXPECT_EQ(out.str(), liveDump + "\n");
+
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    auto start = nlohmann::json::parse(line);
+    EXPECT_EQ(start["adScreen"], true);
+    start["adScreen"] = false;
+    std::ostringstream answeredByThemselves;
+    answeredByThemselves << start.dump() << '\n' << in.rdbuf();
+    const auto other = folder / "self-answering.ltreplay";
+    std::ofstream(other) << answeredByThemselves.str();
+    request.file = other;
+    std::ostringstream otherOut, otherErrors;
+    EXPECT_EQ(RunReplay(request, otherOut, otherErrors), 1) << "the skipped ad would have paid";
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ReplayFolderTest, KeepsTheLastTenRuns) {

@@ -78,6 +78,7 @@ TEST(ScriptRunnerTest, EveryCommandReachesTheGame) {
 {"tap": "Hidden.Button"}
 {"key": "G"}
 {"ads": {"fill": "never", "show": "skipped"}}
+{"ads": {"show": "player"}}
 {"pause": true}
 {"pause": false}
 {"focus": false}
@@ -90,8 +91,8 @@ TEST(ScriptRunnerTest, EveryCommandReachesTheGame) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_EQ(target.calls,
               (std::vector<std::string>{"frames 3", "frames 30", "tap HomeView.GoBattle", "tap Hidden.Button",
-                                        "key G", "ads never skipped", "pause", "resume", "blur", "focus",
-                                        "screenshot shot.png", "quit"}))
+                                        "key G", "ads never skipped", "ads always player", "pause", "resume",
+                                        "blur", "focus", "screenshot shot.png", "quit"}))
         << "nothing runs after quit";
     EXPECT_EQ(outcome.out, "{\"clicked\":true,\"tap\":\"HomeView.GoBattle\"}\n"
                            "{\"clicked\":false,\"tap\":\"Hidden.Button\"}\n"
@@ -163,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"{\"frames\": -4}", "whole number"}, BadLine{"{\"frames\": 2.5}", "whole number"},
         BadLine{"{\"key\": \"F13\"}", "unknown key"}, BadLine{"{\"ads\": {\"fill\": 3}}", "\"fill\" is"},
         BadLine{"{\"ads\": {\"colour\": \"red\"}}", "no member"},
+        BadLine{"{\"ads\": {\"show\": \"watched\"}}", "\"show\" is"},
         BadLine{"{\"frames\": 1, \"dump\": true}", "exactly one member"},
         BadLine{"{\"frames\": 18446744073709551615}", "whole number"},
         BadLine{"{\"frames\": 5184001}", "whole number"},

@@ -40,8 +40,10 @@ TEST(TextIdTest, ValuesKeepTheTableOrder) {
         {TextId::HOME_SCREEN_HINT, 594, "HOME_SCREEN_HINT"},
         {TextId::SAVE_IMPORT_PASTED, 600, "SAVE_IMPORT_PASTED"},
         {TextId::SAVE_WORKS_AGAIN, 603, "SAVE_WORKS_AGAIN"},
+        {TextId::TEST_AD_TITLE, 604, "TEST_AD_TITLE"},
+        {TextId::TEST_AD_CLOSE, 613, "TEST_AD_CLOSE"},
     };
-    EXPECT_EQ(kTextIdCount, 604);
+    EXPECT_EQ(kTextIdCount, 614);
     for (const auto& c : cases) {
         EXPECT_EQ(static_cast<int>(c.id), c.value) << c.name;
         EXPECT_EQ(TextIdName(c.id), c.name) << c.value;
