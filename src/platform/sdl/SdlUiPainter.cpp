@@ -44,14 +44,17 @@ void SdlUiPainter::paint(const Scene& scene) {
     language_ = table ? languageTag(table->language()) : "";
     overflows_.clear();
     drawnTexts_ = 0;
-    for (const UiTree::Node& node : tree_.nodes()) {
+    relaid_.clear();
+    const std::vector<UiTree::Node>& nodes = tree_.nodes();
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const UiTree::Node& node = nodes[index];
         if (node.alpha <= 0 || node.bounds.w <= 0 || node.bounds.h <= 0) continue;
         canvas_.setClip(node.clip);
         for (const auto& component : node.entity->components()) {
             if (const auto* i = component->as<UiImage>())
                 image(node, *i);
             else if (const auto* t = component->as<UiText>())
-                text(node, *t);
+                text(index, *t);
         }
     }
 }
@@ -109,7 +112,8 @@ SdlText::Request SdlUiPainter::request(const UiTree::Node& node, const UiText& t
             static_cast<int>(std::lround(text.fontSize * density)), text.wrap ? width : 0, text.alignment};
 }
 
-void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {
+void SdlUiPainter::text(size_t index, const UiText& text) {
+    const UiTree::Node& node = tree_.nodes()[index];
     Color color = text.color;
     color.a *= node.alpha;
     if (color.a <= 0) return;
@@ -117,15 +121,16 @@ void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {
     // Rasterised at the unscaled size, so a widget that pops in by scale reuses one texture.
     float scale = node.scale > 0 ? node.scale : 1;
     int width = static_cast<int>(node.bounds.w / scale * density);
-    const SdlText::Fitted fitted =
-        text_.fit(request(node, text), width, static_cast<int>(node.bounds.h / scale * density));
+    CanvasRect box = node.bounds;
+    SdlText::Request asked = request(node, text);
+    SdlText::Fitted fitted = text_.fit(asked, width, static_cast<int>(box.h / scale * density));
+    if (!fitted.fits && !text.wrap) relay(index, asked, fitted, box);
     ++drawnTexts_;
     if (!fitted.fits) overflows_.push_back({node.entity->name, text.text});
     const SdlText::Image& image = fitted.image;
     if (!image.texture) return;
     const Vec2 natural = canvas_.canvasSize(image.width, image.height);
     float w = natural.x * scale, h = natural.y * scale;
-    const CanvasRect& box = node.bounds;
     float x = text.alignment == TextAlign::Left    ? box.x
               : text.alignment == TextAlign::Right ? box.right() - w
                                                    : box.x + (box.w - w) / 2;
@@ -133,6 +138,48 @@ void SdlUiPainter::text(const UiTree::Node& node, const UiText& text) {
               : text.verticalAlignment == TextVerticalAlign::Bottom ? box.bottom() - h
                                                                     : box.y + (box.h - h) / 2;
     canvas_.image(image.texture, {x, y, w, h}, color);
+}
+
+// A one-line label too long for its box even at the smallest size takes lines of its own,
+// broken between words, in the height its row leaves it; only the drawing changes, so touches
+// land where they always do.
+void SdlUiPainter::relay(size_t index, SdlText::Request asked, SdlText::Fitted& fitted, CanvasRect& box) {
+    const UiTree::Node& node = tree_.nodes()[index];
+    const CanvasRect room = roomInRow(index);
+    if (room.h <= node.bounds.h) return;
+    const float density = canvas_.density();
+    const float scale = node.scale > 0 ? node.scale : 1;
+    asked.wrapWidth = static_cast<int>(node.bounds.w / scale * density);
+    const SdlText::Fitted lines =
+        text_.fit(asked, asked.wrapWidth, static_cast<int>(room.h / scale * density));
+    if (!lines.fits) return;
+    fitted = lines;
+    box = room;
+    relaid_.push_back({node.entity->name, std::string(asked.text)});
+}
+
+// The label's column within its parent widget, grown up and down until it meets a sibling
+// widget in the same column or the parent's edge. A sibling over the label itself leaves it
+// no room beyond its own box.
+CanvasRect SdlUiPainter::roomInRow(size_t index) const {
+    const std::vector<UiTree::Node>& nodes = tree_.nodes();
+    const UiTree::Node& label = nodes[index];
+    const CanvasRect& own = label.bounds;
+    if (label.parent < 0) return own;
+    const CanvasRect& row = nodes[static_cast<size_t>(label.parent)].bounds;
+    float top = std::min(row.y, own.y), bottom = std::max(row.bottom(), own.bottom());
+    for (size_t i = static_cast<size_t>(label.parent) + 1; i < nodes.size(); ++i) {
+        const CanvasRect& other = nodes[i].bounds;
+        if (i == index || nodes[i].parent != label.parent) continue;
+        if (other.right() <= own.x || other.x >= own.right() || other.w <= 0 || other.h <= 0) continue;
+        if (other.bottom() <= own.y)
+            top = std::max(top, other.bottom());
+        else if (other.y >= own.bottom())
+            bottom = std::min(bottom, other.y);
+        else
+            return own;
+    }
+    return {own.x, top, own.w, bottom - top};
 }
 
 } // namespace lt

@@ -32,8 +32,11 @@ public:
     };
 
     void paint(const Scene& scene);
-    // The labels of the last frame that did not fit their box even at SdlText::smallestShare.
+    // The labels of the last frame that did not fit even at SdlText::smallestShare, neither on
+    // their one line nor re-laid onto lines of their own in their row.
     const std::vector<Overflow>& overflows() const { return overflows_; }
+    // The one-line labels of the last frame that were re-laid onto lines of their own.
+    const std::vector<Overflow>& relaid() const { return relaid_; }
     // How many labels the last frame drew.
     int drawnTexts() const { return drawnTexts_; }
 
@@ -41,7 +44,9 @@ private:
     void image(const UiTree::Node& node, const UiImage& image);
     void slicedImage(const UiTree::Node& node, const SpriteManifest::Sprite& sprite, const UiImage& image,
                      const CanvasRect& area, Color color);
-    void text(const UiTree::Node& node, const UiText& text);
+    void text(size_t index, const UiText& text);
+    void relay(size_t index, SdlText::Request asked, SdlText::Fitted& fitted, CanvasRect& box);
+    CanvasRect roomInRow(size_t index) const;
     // What a label asks of the text renderer: its text at its size, in the interface's
     // language when it names none (which decides where its lines may break).
     SdlText::Request request(const UiTree::Node& node, const UiText& text) const;
@@ -51,6 +56,7 @@ private:
     UiTree tree_;
     std::string language_; // the interface's, as a tag such as "ja"
     std::vector<Overflow> overflows_;
+    std::vector<Overflow> relaid_;
     int drawnTexts_ = 0;
 };
 

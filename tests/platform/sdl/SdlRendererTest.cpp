@@ -12,7 +12,11 @@
 #include "platform/ui/UiText.h"
 #include "platform/ui/VerticalList.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace lt {
 namespace {
@@ -240,6 +244,86 @@ TEST_F(SdlRendererTest, ASingleLineTooLongForItsBoxShrinksIntoItButOnlySoFar) {
     ASSERT_TRUE(shoot(scene, "overflowing.png"));
     EXPECT_GT(litPixels(300 + static_cast<int>(natural * 0.5f) + 2, 600, 100, 60), 0);
 }
+
+struct RelayCase {
+    const char* name;
+    CanvasRect row;                    // on the canvas
+    CanvasRect label;                  // in the row
+    std::optional<CanvasRect> sibling; // in the row
+    const char* text;
+    bool relaid;
+    bool overflows;
+};
+
+void PrintTo(const RelayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RelayTest : public SdlRendererTest, public ::testing::WithParamInterface<RelayCase> {};
+
+// A one-line label that does not fit its box even at the smallest size breaks between its
+// words onto lines of its own, in the height its row leaves it; where the row has no such
+// height, or a word alone is too wide, it overflows and a layout check finds it.
+TEST_P(RelayTest, ALabelTooLongForItsLineTakesLinesOfItsOwnInItsRow) {
+    const RelayCase& c = GetParam();
+    Entity& row = widget("row", c.row);
+    Entity& label = widget("label", c.label, &row);
+    auto& text = label.addComponent<UiText>();
+    text.text = c.text;
+    text.fontSize = 36;
+    text.color = {1, 1, 1, 1};
+    if (c.sibling) widget("sibling", *c.sibling, &row);
+    ASSERT_TRUE(shoot(scene, std::string("relay-") + c.name + ".png"));
+    const SdlUiPainter& painter = renderer->interface();
+    EXPECT_EQ(painter.relaid().size(), c.relaid ? 1u : 0u);
+    EXPECT_EQ(painter.overflows().size(), c.overflows ? 1u : 0u);
+    const int x = static_cast<int>(c.row.x + c.label.x), w = static_cast<int>(c.label.w);
+    const int labelTop = static_cast<int>(c.row.y + c.label.y);
+    const int labelBottom = labelTop + static_cast<int>(c.label.h);
+    const int aboveAndBelow =
+        litPixels(x, static_cast<int>(c.row.y), w, labelTop - static_cast<int>(c.row.y)) +
+        litPixels(x, labelBottom, w, static_cast<int>(c.row.bottom()) - labelBottom);
+    if (c.relaid)
+        EXPECT_GT(aboveAndBelow, 0) << "the lines stand in the row beyond the label's own box";
+    else
+        EXPECT_EQ(aboveAndBelow, 0);
+    EXPECT_EQ(litPixels(x, static_cast<int>(c.row.bottom()) + 1, w, 200), 0) << "nothing below the row";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RelayTest,
+    ::testing::Values(
+        RelayCase{
+            "ShortLabelStaysOnItsLine", {100, 400, 300, 150}, {0, 50, 300, 50}, {}, "Unlock", false, false},
+        RelayCase{"LongLabelTakesTwoLines",
+                  {100, 400, 300, 150},
+                  {0, 50, 300, 50},
+                  {},
+                  "Unlock every turret now",
+                  true,
+                  false},
+        RelayCase{"LongLabelAboveItsValueTakesTheRoomOverIt",
+                  {100, 400, 300, 200},
+                  {0, 90, 300, 50},
+                  CanvasRect{0, 140, 300, 60},
+                  "Unlock every turret now",
+                  true,
+                  false},
+        RelayCase{"AValueRightBelowLeavesNoRoom",
+                  {100, 400, 300, 110},
+                  {0, 0, 300, 50},
+                  CanvasRect{0, 50, 300, 60},
+                  "Unlock every turret now",
+                  false,
+                  true},
+        RelayCase{"OneWordTooWideCannotBreak",
+                  {100, 400, 300, 150},
+                  {0, 50, 300, 50},
+                  {},
+                  "Schadebestendigheidsverhoging",
+                  false,
+                  true}),
+    CaseName());
 
 struct WindowSize {
     int width, height;
