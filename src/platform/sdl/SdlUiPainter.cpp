@@ -145,8 +145,9 @@ void SdlUiPainter::text(size_t index, const UiText& text) {
 // land where they always do.
 void SdlUiPainter::relay(size_t index, SdlText::Request asked, SdlText::Fitted& fitted, CanvasRect& box) {
     const UiTree::Node& node = tree_.nodes()[index];
-    const CanvasRect room = roomInRow(index);
-    if (room.h <= node.bounds.h) return;
+    const CanvasRect row = roomInRow(index);
+    const float margin = row.h * relaidMargin;
+    const CanvasRect room{row.x, row.y + margin, row.w, row.h - 2 * margin};
     const float density = canvas_.density();
     const float scale = node.scale > 0 ? node.scale : 1;
     asked.wrapWidth = static_cast<int>(node.bounds.w / scale * density);

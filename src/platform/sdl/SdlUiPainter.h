@@ -23,6 +23,10 @@ class UiText;
 // clipped by its lists.
 class SdlUiPainter {
 public:
+    // Of the height a re-laid label takes in its row, the share kept clear above and below its
+    // lines, so they stay off a button's rim.
+    static constexpr float relaidMargin = 0.1f;
+
     SdlUiPainter(SdlCanvas& canvas, SdlSprites& sprites, SdlText& text)
         : canvas_(canvas), sprites_(sprites), text_(text) {}
 

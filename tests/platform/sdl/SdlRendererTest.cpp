@@ -253,6 +253,7 @@ struct RelayCase {
     const char* text;
     bool relaid;
     bool overflows;
+    bool beyondBox; // the lines stand in the row beyond the label's own box
 };
 
 void PrintTo(const RelayCase& c, std::ostream* out) {
@@ -283,47 +284,63 @@ TEST_P(RelayTest, ALabelTooLongForItsLineTakesLinesOfItsOwnInItsRow) {
     const int aboveAndBelow =
         litPixels(x, static_cast<int>(c.row.y), w, labelTop - static_cast<int>(c.row.y)) +
         litPixels(x, labelBottom, w, static_cast<int>(c.row.bottom()) - labelBottom);
-    if (c.relaid)
+    if (c.beyondBox)
         EXPECT_GT(aboveAndBelow, 0) << "the lines stand in the row beyond the label's own box";
     else
         EXPECT_EQ(aboveAndBelow, 0);
     EXPECT_EQ(litPixels(x, static_cast<int>(c.row.bottom()) + 1, w, 200), 0) << "nothing below the row";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, RelayTest,
-    ::testing::Values(
-        RelayCase{
-            "ShortLabelStaysOnItsLine", {100, 400, 300, 150}, {0, 50, 300, 50}, {}, "Unlock", false, false},
-        RelayCase{"LongLabelTakesTwoLines",
-                  {100, 400, 300, 150},
-                  {0, 50, 300, 50},
-                  {},
-                  "Unlock every turret now",
-                  true,
-                  false},
-        RelayCase{"LongLabelAboveItsValueTakesTheRoomOverIt",
-                  {100, 400, 300, 200},
-                  {0, 90, 300, 50},
-                  CanvasRect{0, 140, 300, 60},
-                  "Unlock every turret now",
-                  true,
-                  false},
-        RelayCase{"AValueRightBelowLeavesNoRoom",
-                  {100, 400, 300, 110},
-                  {0, 0, 300, 50},
-                  CanvasRect{0, 50, 300, 60},
-                  "Unlock every turret now",
-                  false,
-                  true},
-        RelayCase{"OneWordTooWideCannotBreak",
-                  {100, 400, 300, 150},
-                  {0, 50, 300, 50},
-                  {},
-                  "Schadebestendigheidsverhoging",
-                  false,
-                  true}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, RelayTest,
+                         ::testing::Values(RelayCase{"ShortLabelStaysOnItsLine",
+                                                     {100, 400, 300, 150},
+                                                     {0, 50, 300, 50},
+                                                     {},
+                                                     "Unlock",
+                                                     false,
+                                                     false,
+                                                     false},
+                                           RelayCase{"LongLabelTakesTwoLines",
+                                                     {100, 400, 300, 150},
+                                                     {0, 50, 300, 50},
+                                                     {},
+                                                     "Unlock every turret now",
+                                                     true,
+                                                     false,
+                                                     true},
+                                           RelayCase{"LongLabelAboveItsValueTakesTheRoomOverIt",
+                                                     {100, 400, 300, 200},
+                                                     {0, 90, 300, 50},
+                                                     CanvasRect{0, 140, 300, 60},
+                                                     "Unlock every turret now",
+                                                     true,
+                                                     false,
+                                                     true},
+                                           RelayCase{"AValueRightBelowLeavesNoRoom",
+                                                     {100, 400, 300, 110},
+                                                     {0, 0, 300, 50},
+                                                     CanvasRect{0, 50, 300, 60},
+                                                     "Unlock every turret now",
+                                                     false,
+                                                     true,
+                                                     false},
+                                           RelayCase{"OneWordTooWideCannotBreak",
+                                                     {100, 400, 300, 150},
+                                                     {0, 50, 300, 50},
+                                                     {},
+                                                     "Schadebestendigheidsverhoging",
+                                                     false,
+                                                     true,
+                                                     false},
+                                           RelayCase{"ALabelAsTallAsItsRowBreaksInItsOwnBox",
+                                                     {100, 400, 300, 110},
+                                                     {0, 0, 300, 110},
+                                                     {},
+                                                     "Unlock every turret now",
+                                                     true,
+                                                     false,
+                                                     false}),
+                         CaseName());
 
 struct WindowSize {
     int width, height;
