@@ -27,8 +27,7 @@ TEST_F(ViewsAssemblyTest, WiresTheHolderAndTheControllerBothWaysAndListsTheViews
     EXPECT_EQ(fields,
               (std::vector<std::string>{"gameView", "retriveView", "resultView", "homeView", "factoryView",
                                         "storeView", "rewardView", "homeTab", "settingView", "notiView",
-                                        "tutView", "twUpView", "homeScreenHintView",
-                                        "testAdView"}));
+                                        "tutView", "twUpView", "homeScreenHintView", "testAdView"}));
 }
 
 TEST_F(ViewsAssemblyTest, EveryViewBeginsHiddenAndTheFirstStartShowsHomeAndTheTutorial) {
