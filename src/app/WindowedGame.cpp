@@ -7,6 +7,8 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, c
     std::unique_ptr<WindowedGame> game(new WindowedGame);
     game->app_ = OpenGameWindow(content.assetsFolder, error);
     if (!game->app_) return nullptr;
+    if (const auto& data = platform.options().dataFolder)
+        game->app_->renderer().sprites().keepRastersIn(*data / "sprite-cache");
     game->appInfo_ = std::make_unique<lt::SdlAppInfo>(lt::SdlAppInfo::Settings{
         .streamingAssetsFolder = content.assetsFolder,
         .language =

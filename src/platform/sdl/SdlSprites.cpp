@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace lt {
 
@@ -123,7 +125,7 @@ SdlSprites::Entry SdlSprites::make(const std::string& name, const Key& key) {
     return {std::move(texture), origin};
 }
 
-SurfacePtr SdlSprites::upright(const Key& key) const {
+SurfacePtr SdlSprites::upright(const Key& key) {
     SurfacePtr surface = load(*key.sprite, key.width, key.height);
     if (!key.mirror.x && !key.mirror.y) return surface;
     surface = fourBytes(std::move(surface));
@@ -141,30 +143,47 @@ const SDL_Surface* SdlSprites::uprightToTurn(const Key& key) {
 }
 
 // In the renderer's own format, so that neither the texture nor a copy of it converts pixels.
-SurfacePtr SdlSprites::load(const SpriteManifest::Sprite& sprite, int width, int height) const {
-    std::string path = sprite.file.string();
-    SurfacePtr surface;
-    if (width == 0) {
-        surface.reset(IMG_Load(path.c_str()));
-    } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-        surface.reset(IMG_LoadSizedSVG_RW(file, width, height));
-        SDL_RWclose(file);
-    }
+SurfacePtr SdlSprites::load(const SpriteManifest::Sprite& sprite, int width, int height) {
+    if (width > 0) return rasterise(sprite, width, height);
+    SurfacePtr surface(IMG_Load(sprite.file.string().c_str()));
     if (surface && format_ != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format_)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
+    return surface;
+}
+
+SurfacePtr SdlSprites::rasterise(const SpriteManifest::Sprite& sprite, int width, int height) {
+    std::ifstream in(sprite.file, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const bool keepable = format_ != SDL_PIXELFORMAT_UNKNOWN;
+    const uint64_t key = RasterCache::keyOf(svg, width, height, format_);
+    if (keepable)
+        if (SurfacePtr kept = rasters_.find(key, width, height, format_)) return kept;
+    if (!in) {
+        SDL_SetError("cannot read the file");
+        return nullptr;
+    }
+    ++rasterisations_;
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SurfacePtr surface(source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr);
+    if (source) SDL_RWclose(source);
+    if (surface && keepable && surface->format->format != format_)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
     // The SVG reader keeps the picture's proportions; a sprite drawn out of them is stretched
     // here, once, to exactly its drawn size.
-    if (surface && width > 0 && (surface->w != width || surface->h != height)) {
+    if (surface && (surface->w != width || surface->h != height)) {
         surface = fourBytes(std::move(surface));
         SurfacePtr exact(surface
                              ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format)
                              : nullptr);
-        if (exact && SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) == 0) return exact;
+        if (!exact || SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) != 0)
+            return surface;
+        surface = std::move(exact);
     }
+    if (surface && keepable && surface->format->format == format_) rasters_.keep(key, *surface);
     return surface;
 }
 
-SurfacePtr SdlSprites::compose(const Key& key) const {
+SurfacePtr SdlSprites::compose(const Key& key) {
     const SpriteManifest::Sprite& sprite = *key.sprite;
     const Slice& slice = key.slice;
     SurfacePtr raster = fourBytes(isVector(sprite) ? load(sprite, slice.rasterWidth, slice.rasterHeight)

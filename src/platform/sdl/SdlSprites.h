@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteManifest.h"
 #include "platform/sdl/LruCache.h"
+#include "platform/sdl/RasterCache.h"
 #include "platform/sdl/SdlHandles.h"
 
 #include <string>
@@ -24,6 +25,8 @@ public:
     static constexpr size_t uprightCapacity = size_t{1} << 20; // pixels
 
     SdlSprites(SDL_Renderer* renderer, SpriteManifest manifest, size_t capacity = defaultCapacity);
+    // Large rasters are kept in the folder from now on and read back instead of rasterised.
+    void keepRastersIn(std::filesystem::path folder) { rasters_ = RasterCache(std::move(folder)); }
 
     const SpriteManifest::Sprite* find(const std::string& name) const { return manifest_.find(name); }
     float pixelsPerWorldUnit() const { return manifest_.pixelsPerWorldUnit(); }
@@ -49,6 +52,8 @@ public:
     size_t cachedCount() const { return cache_.size(); }
     // How many textures were made so far: each a rasterisation of an SVG or a read of a file.
     long loads() const { return loads_; }
+    // How many of those rasterised an SVG rather than reading back a kept raster.
+    long rasterisations() const { return rasterisations_; }
 
 private:
     struct Slice {
@@ -72,10 +77,11 @@ private:
     };
     const Entry* entry(const std::string& name, Key key);
     Entry make(const std::string& name, const Key& key);
-    SurfacePtr upright(const Key& key) const;
+    SurfacePtr upright(const Key& key);
     const SDL_Surface* uprightToTurn(const Key& key);
-    SurfacePtr load(const SpriteManifest::Sprite& sprite, int width, int height) const;
-    SurfacePtr compose(const Key& key) const;
+    SurfacePtr load(const SpriteManifest::Sprite& sprite, int width, int height);
+    SurfacePtr rasterise(const SpriteManifest::Sprite& sprite, int width, int height);
+    SurfacePtr compose(const Key& key);
     void reportOnce(const std::string& name, const std::string& problem);
 
     SDL_Renderer* renderer_;
@@ -85,8 +91,10 @@ private:
     // The upright rasters of turned sprites, so that each further turn of one is not another
     // rasterisation. Entries cost their pixels, as in the cache of textures.
     LruCache<Key, SurfacePtr, KeyHash> uprights_;
+    RasterCache rasters_;
     std::unordered_set<std::string> reported_;
     long loads_ = 0;
+    long rasterisations_ = 0;
 };
 
 } // namespace lt

@@ -217,6 +217,46 @@ TEST_F(SdlRendererTest, SpritesAreRasterisedAtTheSizeTheyAreDrawn) {
     EXPECT_EQ(h, 128);
 }
 
+// What the window shows, pixel by pixel.
+std::vector<Uint32> pixelsOf(const SDL_Surface& shot) {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < shot.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot.pixels) + y * shot.pitch);
+        pixels.insert(pixels.end(), row, row + shot.w);
+    }
+    return pixels;
+}
+
+TEST_F(SdlRendererTest, AKeptRasterDrawsTheSameOnTheNextStartWithoutRasterising) {
+    addSvg("rings", "<circle cx=\"25\" cy=\"25\" r=\"20\" fill=\"#38c\" stroke=\"#fc2\" stroke-width=\"4\"/>",
+           50, 50);
+    const std::filesystem::path kept = folder / "kept";
+    auto start = [&] {
+        renderer = std::make_unique<SdlRenderer>(window->renderer(), manifest);
+        renderer->background = {0, 0, 0, 1};
+        renderer->sprites().keepRastersIn(kept);
+    };
+    sprite("rings", {0, 0}, {1, 1}); // 128 px: large enough to keep
+    start();
+    ASSERT_TRUE(shoot(scene, "rasterised.png"));
+    const std::vector<Uint32> rasterised = pixelsOf(*shot);
+    EXPECT_EQ(renderer->sprites().rasterisations(), 1);
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 1);
+    const std::filesystem::path file = std::filesystem::directory_iterator(kept)->path();
+
+    start();
+    ASSERT_TRUE(shoot(scene, "read.png"));
+    EXPECT_EQ(renderer->sprites().rasterisations(), 0);
+    EXPECT_EQ(pixelsOf(*shot), rasterised);
+
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    start();
+    ASSERT_TRUE(shoot(scene, "again.png"));
+    EXPECT_EQ(renderer->sprites().rasterisations(), 1) << "a damaged file is rasterised again";
+    EXPECT_EQ(pixelsOf(*shot), rasterised);
+}
+
 TEST_F(SdlRendererTest, AMissingSpriteIsSkippedAndTheRestIsDrawn) {
     sprite("nowhere", {0, 0}, {1, 1});
     sprite("red", {1, 1}, {1, 1});
