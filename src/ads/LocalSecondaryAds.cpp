@@ -57,7 +57,7 @@ void LocalSecondaryAds::StartShow(const std::string& adUnitId, ShowListener* lis
         return;
     }
     listener->OnSecondaryAdsShowStart(adUnitId);
-    auto finish = [this, adUnitId, listener](bool completed) {
+    auto finish = [adUnitId, listener](bool completed) {
         listener->OnSecondaryAdsShowComplete(adUnitId, completed ? COMPLETION_STATE::COMPLETED
                                                                  : COMPLETION_STATE::SKIPPED);
     };
