@@ -1,5 +1,6 @@
 #include "app/GameLauncher.h"
 
+#include "app/ContentHash.h"
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "app/LaunchPlatform.h"
@@ -9,8 +10,10 @@
 #include "app/WindowedGame.h"
 #include "game/ContentError.h"
 #include "platform/base/Log.h"
+#include "platform/base/Meanwhile.h"
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 
 namespace {
@@ -33,14 +36,15 @@ bool wantsScreenshot(const LaunchOptions& options, int64_t frame, bool last) {
            options.screenshotFrames.end();
 }
 
-int runHeadless(const LaunchOptions& options, const GameContent& content, lt::HeadlessPlatform& platform) {
+int runHeadless(const LaunchOptions& options, const GameContent& content, lt::HeadlessPlatform& platform,
+                std::future<std::string>& contentHash) {
     std::unique_ptr<OffscreenCamera> camera;
     std::string error;
     if (!options.screenshot.empty() && !(camera = OffscreenCamera::open(options.assetsFolder, error))) {
         lt::Log::error("screenshots need SDL's offscreen driver: " + error);
         return noDisplay;
     }
-    auto recording = SessionRecording::Start(options, platform, platform.app(), content);
+    auto recording = SessionRecording::Start(options, platform, platform.app(), contentHash.get());
     RunningGame game(content, platform.services(), {options.debugKeys, options.adScreen});
     for (int64_t frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
         platform.input().beginFrame();
@@ -57,7 +61,8 @@ int runHeadless(const LaunchOptions& options, const GameContent& content, lt::He
 }
 
 // In a window a person plays, so every ad opens the test-ad screen for them to answer.
-int runWindowed(LaunchOptions options, const GameContent& content, lt::HeadlessPlatform& platform) {
+int runWindowed(LaunchOptions options, const GameContent& content, lt::HeadlessPlatform& platform,
+                std::future<std::string>& contentHash) {
     options.adScreen = true;
     std::string error;
     auto game = WindowedGame::Open(options, content, platform, error);
@@ -66,7 +71,7 @@ int runWindowed(LaunchOptions options, const GameContent& content, lt::HeadlessP
                   << "Run it headless instead, for example: loneturret --headless --frames 600\n";
         return noDisplay;
     }
-    auto recording = SessionRecording::Start(options, platform, game->appInfo(), content);
+    auto recording = SessionRecording::Start(options, platform, game->appInfo(), contentHash.get());
     game->StartSession(content, options);
     lt::SdlApp::RunOptions run;
     run.listener = recording ? &recording->recorder() : nullptr;
@@ -81,11 +86,15 @@ int runWindowed(LaunchOptions options, const GameContent& content, lt::HeadlessP
 
 int RunGame(const LaunchOptions& options) {
     if (!NamedDataFolderUsable(options)) return badContent;
+    // The replay's content hash reads every content file: begun now, it is ready by the time
+    // the save, the content and the window are open.
+    std::future<std::string> contentHash =
+        std::async(lt::meanwhile, ContentHash, std::filesystem::path(options.assetsFolder));
     auto platform = MakeLaunchPlatform(options);
     try {
         const GameContent content = GameContent::Load(options.assetsFolder);
-        return options.headless ? runHeadless(options, content, *platform)
-                                : runWindowed(options, content, *platform);
+        return options.headless ? runHeadless(options, content, *platform, contentHash)
+                                : runWindowed(options, content, *platform, contentHash);
     } catch (const ContentError& e) {
         lt::Log::error(e.what());
         return badContent;

@@ -1,5 +1,6 @@
 #include "app/ScriptSession.h"
 
+#include "app/ContentHash.h"
 #include "app/GameStateDump.h"
 #include "app/LaunchPlatform.h"
 #include "platform/base/Log.h"
@@ -22,7 +23,8 @@ constexpr int64_t strokeFrames = 12;
 
 ScriptSession::ScriptSession(const LaunchOptions& options, const GameContent& content)
     : ScriptSession(MakeLaunchPlatform(options), options, content) {
-    recording_ = SessionRecording::Start(options, *platform_, platform_->app(), content);
+    recording_ =
+        SessionRecording::Start(options, *platform_, platform_->app(), ContentHash(content.assetsFolder));
     if (recording_) events_->setListener(&recording_->recorder());
 }
 

@@ -1,6 +1,5 @@
 #include "app/SessionRecording.h"
 
-#include "app/ContentHash.h"
 #include "app/GameSession.h"
 #include "app/GameStateDump.h"
 #include "platform/services/AppInfo.h"
@@ -30,17 +29,14 @@ std::vector<std::filesystem::path> ReplaysIn(const std::filesystem::path& folder
 std::unique_ptr<SessionRecording> SessionRecording::Start(const LaunchOptions& options,
                                                           lt::HeadlessPlatform& platform,
                                                           const lt::AppInfo& app,
-                                                          const GameContent& content) {
+                                                          const std::string& contentHash) {
     std::filesystem::path file = options.record;
     if (file.empty() && platform.options().dataFolder)
         file = NewReplayFile(*platform.options().dataFolder / "replays");
     if (file.empty()) return nullptr;
-    ReplayFile::Start start{platform.options().seed,
-                            ContentHash(content.assetsFolder),
-                            std::string(lt::systemLanguageName(app.systemLanguage())),
-                            options.debugKeys,
-                            options.adScreen,
-                            platform.prefs().entries()};
+    ReplayFile::Start start{
+        platform.options().seed, contentHash,      std::string(lt::systemLanguageName(app.systemLanguage())),
+        options.debugKeys,       options.adScreen, platform.prefs().entries()};
     return std::unique_ptr<SessionRecording>(new SessionRecording(file, start));
 }
 

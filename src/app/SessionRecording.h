@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/GameContent.h"
 #include "app/LaunchOptions.h"
 #include "app/ReplayRecorder.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 class GameSession;
 
@@ -22,10 +22,10 @@ public:
     static constexpr int keptReplays = 10;
 
     // The start is read now: the platform's seed and save, the system language the session
-    // reports, the installed content's hash.
+    // reports; and the installed content's hash (ContentHash), which a launch begins at once.
     static std::unique_ptr<SessionRecording> Start(const LaunchOptions& options,
                                                    lt::HeadlessPlatform& platform, const lt::AppInfo& app,
-                                                   const GameContent& content);
+                                                   const std::string& contentHash);
     // A new file in the folder, named by the time so the names sort by age; the oldest beyond
     // keptReplays - 1 go first.
     static std::filesystem::path NewReplayFile(const std::filesystem::path& folder);

@@ -1,3 +1,4 @@
+#include "app/ContentHash.h"
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "app/GameStateDump.h"
@@ -69,7 +70,8 @@ public:
         options.debugKeys = true;
         options.record = replay.string();
         options.adScreen = setup.adScreen;
-        recording_ = SessionRecording::Start(options, *platform_, *appInfo_, content);
+        recording_ =
+            SessionRecording::Start(options, *platform_, *appInfo_, ContentHash(content.assetsFolder));
         session_ =
             std::make_unique<GameSession>(content, services, GameSession::Options{true, setup.adScreen});
         router_ = std::make_unique<lt::UiPointerRouter>(session_->scene());

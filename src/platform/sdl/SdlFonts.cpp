@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlFonts.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Meanwhile.h"
 
 #include <algorithm>
 
@@ -21,16 +22,26 @@ const char* SdlFonts::family(TextScript script) {
     return "Noto Sans";
 }
 
-SdlFonts::SdlFonts() : SdlFonts(platformFontSource()) {}
+SdlFonts::SdlFonts() : SdlFonts(std::async(meanwhile, platformFontSource)) {}
 
-SdlFonts::SdlFonts(Source source) : source_(std::move(source)) {
+SdlFonts::SdlFonts(Source source) : SdlFonts(std::future<Source>()) {
+    source_ = std::move(source);
+}
+
+SdlFonts::SdlFonts(std::future<Source> coming) : coming_(std::move(coming)) {
     int major = 0, minor = 0, patch = 0;
     TTF_GetHarfBuzzVersion(&major, &minor, &patch);
     shapes_ = major > 0 || minor > 0;
 }
 
+SdlFonts::Source& SdlFonts::source() {
+    if (!source_) source_ = coming_.get();
+    return *source_;
+}
+
 bool SdlFonts::pending(TextScript script) {
-    return source_.arrived && !source_.arrived(script, source_.faces.at(script));
+    Source& source = this->source();
+    return source.arrived && !source.arrived(script, source.faces.at(script));
 }
 
 TTF_Font* SdlFonts::font(TextScript script, int pixelSize) {
@@ -38,7 +49,7 @@ TTF_Font* SdlFonts::font(TextScript script, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_pair(script, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
-    const Face& f = source_.faces.at(script);
+    const Face& f = source().faces.at(script);
     FontPtr opened(f.file.empty() ? nullptr : TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index));
     if (opened) {
         TTF_SetFontScriptName(opened.get(), scriptCode(script));

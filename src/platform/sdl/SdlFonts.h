@@ -4,7 +4,9 @@
 #include "platform/sdl/SdlHandles.h"
 
 #include <functional>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,6 +33,8 @@ public:
     // The family of a script's face.
     static const char* family(TextScript script);
 
+    // The platform's fonts, looked up meanwhile (fontconfig reads its whole set-up, a few
+    // milliseconds at every start, while the window opens); the first use waits for them.
     SdlFonts();
     explicit SdlFonts(Source source);
 
@@ -39,11 +43,15 @@ public:
     TTF_Font* font(TextScript script, int pixelSize);
     // The script's font is still on its way: its texts are drawn later, not cached as empty.
     bool pending(TextScript script);
-    const Face& face(TextScript script) const { return source_.faces.at(script); }
+    const Face& face(TextScript script) { return source().faces.at(script); }
     bool shapes() const { return shapes_; }
 
 private:
-    Source source_;
+    explicit SdlFonts(std::future<Source> coming);
+    Source& source();
+
+    std::future<Source> coming_;
+    std::optional<Source> source_;
     std::map<std::pair<TextScript, int>, FontPtr> open_;
     bool shapes_ = false;
 };

@@ -18,7 +18,7 @@ LineBreaker::Measure widthIn(TTF_Font* font) {
 
 } // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, size_t capacity, SdlFonts::Source fonts)
+SdlText::SdlText(SDL_Renderer* renderer, size_t capacity, SdlFonts fonts)
     : renderer_(renderer), fonts_(std::move(fonts)), cache_(capacity) {}
 
 size_t SdlText::KeyHash::operator()(const Key& key) const {

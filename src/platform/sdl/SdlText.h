@@ -30,8 +30,7 @@ public:
         TextAlign alignment = TextAlign::Left;
     };
 
-    SdlText(SDL_Renderer* renderer, size_t capacity = defaultCapacity,
-            SdlFonts::Source fonts = platformFontSource());
+    SdlText(SDL_Renderer* renderer, size_t capacity = defaultCapacity, SdlFonts fonts = SdlFonts());
 
     // A text too big for its box shrinks, to no less than this share of its size; what still
     // does not fit is drawn over the box's edge (and is a fault of the layout).

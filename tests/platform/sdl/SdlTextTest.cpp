@@ -116,7 +116,7 @@ TEST_F(SdlTextTest, AFontStillOnItsWayDrawsItsTextOnceItHasCome) {
     source.arrived = [&arrived](TextScript script, SdlFonts::Face&) {
         return script == TextScript::Latin || arrived;
     };
-    SdlText text(window->renderer(), SdlText::defaultCapacity, source);
+    SdlText text(window->renderer(), SdlText::defaultCapacity, SdlFonts(source));
     EXPECT_TRUE(text.render({"Battle", "en", 32, 0}).texture);
     EXPECT_FALSE(text.render({"バトル開始", "ja", 32, 0}).texture);
     EXPECT_EQ(text.cachedCount(), 1u) << "the text waiting for its font is not kept as empty";
