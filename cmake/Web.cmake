@@ -5,9 +5,7 @@
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
-set(LT_SDL_LIBRARIES SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
-  SDL2_mixer::SDL2_mixer-static)
+set(LT_SDL_LIBRARIES SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static)
 # No fontconfig in a browser: the page brings its own fonts.
 set(LT_SDL_EXCLUDE SdlSystemFonts.cpp)
 # The line breaker's ICU data: whole for the programs node runs; the page's leave out the Japanese

@@ -41,7 +41,7 @@ std::unique_ptr<SdlApp> SdlApp::create(Options options, std::string& error) {
     app->window_ = SdlWindow::open(options.window, error);
     if (!app->window_) return nullptr;
     app->renderer_ = std::make_unique<SdlRenderer>(app->window_->renderer(), std::move(options.sprites));
-    app->audio_ = std::make_unique<SdlAudio>(options.soundFolder, app->libraries_->soundOpen());
+    app->audio_ = std::make_unique<SdlAudio>(options.soundFolder, app->libraries_->mixer());
     return app;
 }
 

@@ -14,7 +14,7 @@ constexpr int mostChannels = 64;
 
 int mixerVolume(float volume) {
     if (!(volume > 0)) return 0; // not a number is silence
-    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * SdlMixer::maxVolume));
 }
 
 // A clip name comes from content data; it names a file in the sound folder and nothing else.
@@ -25,27 +25,28 @@ bool plainName(std::string_view clip) {
 
 } // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path soundFolder, bool deviceOpen)
-    : folder_(std::move(soundFolder)), deviceOpen_(deviceOpen) {
-    if (deviceOpen_) owners_.assign(Mix_AllocateChannels(firstChannels), 0);
+SdlAudio::SdlAudio(std::filesystem::path soundFolder, SdlMixer* mixer)
+    : folder_(std::move(soundFolder)), mixer_(mixer) {
+    if (mixer_) owners_.assign(static_cast<size_t>(mixer_->allocate(firstChannels)), 0);
 }
 
+// The clips go with this; no channel may still be reading one.
 SdlAudio::~SdlAudio() {
-    if (deviceOpen_) Mix_HaltChannel(-1);
+    if (mixer_) mixer_->haltAll();
 }
 
-PlaybackId SdlAudio::play(std::string_view clip, float volume, bool loop) {
-    Mix_Chunk* sound = deviceOpen_ ? chunk(clip) : nullptr;
+PlaybackId SdlAudio::play(std::string_view name, float volume, bool loop) {
+    const SdlMixer::Clip* sound = mixer_ ? clip(name) : nullptr;
     int channel = sound ? freeChannel() : -1;
     if (channel < 0) return 0;
-    Mix_Volume(channel, mixerVolume(volume));
-    if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) < 0) return 0;
-    owners_[channel] = next_;
+    mixer_->setVolume(channel, mixerVolume(volume));
+    mixer_->play(channel, *sound, loop);
+    owners_[static_cast<size_t>(channel)] = next_;
     return next_++;
 }
 
 void SdlAudio::stop(PlaybackId playback) {
-    if (int channel = channelOf(playback); channel >= 0) Mix_HaltChannel(channel);
+    if (int channel = channelOf(playback); channel >= 0) mixer_->halt(channel);
 }
 
 bool SdlAudio::isPlaying(PlaybackId playback) const {
@@ -53,30 +54,31 @@ bool SdlAudio::isPlaying(PlaybackId playback) const {
 }
 
 void SdlAudio::setVolume(PlaybackId playback, float volume) {
-    if (int channel = channelOf(playback); channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+    if (int channel = channelOf(playback); channel >= 0) mixer_->setVolume(channel, mixerVolume(volume));
 }
 
 void SdlAudio::setPaused(bool paused) {
-    if (!deviceOpen_) return;
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+    if (mixer_) mixer_->setPaused(paused);
 }
 
-Mix_Chunk* SdlAudio::chunk(std::string_view clip) {
-    std::string name(clip);
-    if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> loaded;
-    if (!plainName(clip)) {
+bool SdlAudio::isHeld(PlaybackId playback) const {
+    const int channel = channelOf(playback);
+    return channel >= 0 && mixer_->paused(channel);
+}
+
+const SdlMixer::Clip* SdlAudio::clip(std::string_view clipName) {
+    std::string name(clipName);
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+    std::unique_ptr<SdlMixer::Clip> loaded;
+    if (!plainName(clipName)) {
         Log::warning("sound \"" + name + "\" is not a plain clip name; not played");
     } else {
         std::filesystem::path file =
             folder_ / (std::filesystem::path(name).has_extension() ? name : name + ".wav");
-        loaded.reset(Mix_LoadWAV(file.string().c_str()));
-        if (!loaded) Log::warning(file.string() + ": cannot be played: " + Mix_GetError());
+        loaded = mixer_->load(file);
+        if (!loaded) Log::warning(file.string() + ": cannot be played: " + SDL_GetError());
     }
-    return (chunks_[name] = std::move(loaded)).get();
+    return (clips_[name] = std::move(loaded)).get();
 }
 
 int SdlAudio::channelOf(PlaybackId playback) const {
@@ -84,16 +86,16 @@ int SdlAudio::channelOf(PlaybackId playback) const {
     auto it = std::find(owners_.begin(), owners_.end(), playback);
     if (it == owners_.end()) return -1;
     int channel = static_cast<int>(it - owners_.begin());
-    return Mix_Playing(channel) ? channel : -1;
+    return mixer_->playing(channel) ? channel : -1;
 }
 
 // A free channel, adding channels when every one is busy, up to a limit.
 int SdlAudio::freeChannel() {
     for (int channel = 0; channel < static_cast<int>(owners_.size()); ++channel)
-        if (!Mix_Playing(channel)) return channel;
+        if (!mixer_->playing(channel)) return channel;
     if (owners_.size() >= static_cast<size_t>(mostChannels)) return -1;
     size_t before = owners_.size();
-    owners_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(before * 2))), 0);
+    owners_.resize(static_cast<size_t>(mixer_->allocate(static_cast<int>(before * 2))), 0);
     return owners_.size() > before ? static_cast<int>(before) : -1;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/services/Audio.h"
 
-#include <SDL_mixer.h>
+#include "platform/sdl/SdlMixer.h"
 
 #include <filesystem>
 #include <memory>
@@ -12,12 +12,13 @@
 
 namespace lt {
 
-// The sound device through SDL_mixer. A clip name such as "btn_click" plays
+// The sound device through the mixer. A clip name such as "btn_click" plays
 // <sound folder>/btn_click.wav, loaded on its first play and kept; every play takes a
 // channel of its own, music included (a looping play). Without a device nothing plays.
 class SdlAudio : public Audio {
 public:
-    SdlAudio(std::filesystem::path soundFolder, bool deviceOpen);
+    // Without a mixer (no sound device) nothing plays.
+    SdlAudio(std::filesystem::path soundFolder, SdlMixer* mixer);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -28,18 +29,17 @@ public:
     void setVolume(PlaybackId playback, float volume) override;
     // While the application is paused every playback holds where it is, the music included.
     void setPaused(bool paused);
+    // Playing, but held by a pause.
+    bool isHeld(PlaybackId playback) const;
 
 private:
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    };
-    Mix_Chunk* chunk(std::string_view clip);
+    const SdlMixer::Clip* clip(std::string_view name);
     int channelOf(PlaybackId playback) const;
     int freeChannel();
 
     std::filesystem::path folder_;
-    bool deviceOpen_;
-    std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_; // null: failed to load
+    SdlMixer* mixer_;
+    std::unordered_map<std::string, std::unique_ptr<SdlMixer::Clip>> clips_; // null: failed to load
     std::vector<PlaybackId> owners_; // the playback each channel last started
     PlaybackId next_ = 1;
 };

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <cstring>
@@ -58,11 +57,12 @@ void SdlLibraries::openSound() {
     std::string failures;
     for (const std::string& driver : SoundDrivers::Usable(SoundDrivers::Probe())) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) == 0) {
+        mixer_ = std::make_unique<SdlMixer>();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mixer_->open()) {
             soundOpen_ = true;
             return;
         }
+        mixer_.reset();
         failures += (failures.empty() ? " (" : "; ") + driver + ": " + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -70,7 +70,7 @@ void SdlLibraries::openSound() {
 }
 
 SdlLibraries::~SdlLibraries() {
-    if (soundOpen_) Mix_CloseAudio();
+    mixer_.reset();
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
     SDL_Quit();

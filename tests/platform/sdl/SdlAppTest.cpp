@@ -11,7 +11,6 @@
 #include "platform/services/Input.h"
 
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -157,10 +156,10 @@ TEST_F(SdlAppTest, MinimisingHoldsTheSoundAndRestoringResumesIt) {
     window.type = SDL_WINDOWEVENT;
     window.window.event = SDL_WINDOWEVENT_MINIMIZED;
     events.handle(window);
-    EXPECT_EQ(Mix_Paused(-1), 1) << "the music holds while the game does";
+    EXPECT_TRUE(app->audio().isHeld(music)) << "the music holds while the game does";
     window.window.event = SDL_WINDOWEVENT_RESTORED;
     events.handle(window);
-    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_FALSE(app->audio().isHeld(music));
     EXPECT_TRUE(app->audio().isPlaying(music));
 }
 

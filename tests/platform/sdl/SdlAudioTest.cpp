@@ -51,7 +51,7 @@ protected:
         std::filesystem::create_directories(folder);
         writeWav(folder / "btn_click.wav", 5);
         writeWav(folder / "background_music.wav", 5);
-        audio = std::make_unique<SdlAudio>(folder, true);
+        audio = std::make_unique<SdlAudio>(folder, libraries->mixer());
     }
     void TearDown() override {
         audio.reset();
@@ -98,7 +98,7 @@ TEST_F(SdlAudioTest, EveryClipOfTheShippedSoundSourcesPlays) {
     const std::filesystem::path assets = LT_ASSETS_DIR;
     std::ifstream setupFile(assets / "layout" / "audio_manager.json");
     const nlohmann::json setup = nlohmann::json::parse(setupFile);
-    SdlAudio shipped(assets / "sounds", true);
+    SdlAudio shipped(assets / "sounds", libraries->mixer());
     ASSERT_FALSE(setup.at("sources").empty());
     for (const auto& [source, fields] : setup.at("sources").items()) {
         const std::string clip = fields.at("clip").get<std::string>();
@@ -124,17 +124,27 @@ TEST_F(SdlAudioTest, ALoopGoesOnPastTheClipsEndWhereAOneShotStops) {
 TEST_F(SdlAudioTest, AVolumeChangeReachesThePlayingChannel) {
     PlaybackId music = audio->play("background_music", 0.5f, true);
     const int channel = 0; // the first play takes the first channel
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    SdlMixer& mixer = *libraries->mixer();
+    EXPECT_EQ(mixer.volume(channel), SdlMixer::maxVolume / 2);
     audio->setVolume(music, 0.25f);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(mixer.volume(channel), SdlMixer::maxVolume / 4);
     audio->setVolume(music, 0);
-    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    EXPECT_EQ(mixer.volume(channel), 0);
     audio->setVolume(music, 3);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME) << "full volume at most";
+    EXPECT_EQ(mixer.volume(channel), SdlMixer::maxVolume) << "full volume at most";
+}
+
+// A second of 22 kHz mono becomes a second of the device's 44.1 kHz 16-bit stereo, once.
+TEST_F(SdlAudioTest, AClipIsConvertedToTheDevicesFormatWhenLoaded) {
+    writeWav(folder / "second.wav", 1);
+    const auto clip = libraries->mixer()->load(folder / "second.wav");
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(static_cast<double>(clip->samples.size()), SdlMixer::frequency * 2 * 2, 64);
+    EXPECT_FALSE(libraries->mixer()->load(folder / "missing.wav"));
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceNothingPlays) {
-    SdlAudio silent(folder, false);
+    SdlAudio silent(folder, nullptr);
     EXPECT_EQ(silent.play("btn_click", 1, false), 0u);
 }
 
