@@ -8,7 +8,7 @@ namespace {
 
 // assign() sizes a vector exactly, so a grid one cell larger than ever before would
 // allocate again; growing by at least half keeps a wandering crowd from allocating.
-void reserveFor(std::vector<uint32_t>& v, size_t n) {
+template <class T> void reserveFor(std::vector<T>& v, size_t n) {
     if (v.capacity() < n) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
 }
 
@@ -19,85 +19,81 @@ int cellsAcross(float extent, float perCell) {
 
 } // namespace
 
-void CollisionGrid::rebuild(std::span<const Bounds> entries, std::span<const uint8_t> leading) {
+void CollisionGrid::rebuild(std::span<const Bounds> entries) {
     columns_ = rows_ = 0;
-    ranges_.clear();
     cellStart_.assign(1, 0);
-    cellEntries_.clear();
-    leadingCells_.clear();
+    order_.clear();
+    filed_.clear();
     if (entries.empty()) return;
-    Bounds all = entries.front();
-    for (const Bounds& b : entries)
-        all = all.merged(b);
-    span_ = all;
-    originX_ = all.minX;
-    originY_ = all.minY;
+    float minX = entries.front().minX, minY = entries.front().minY;
+    float maxX = minX, maxY = minY;
+    widest_ = tallest_ = 0;
+    for (const Bounds& b : entries) {
+        minX = std::min(minX, b.minX);
+        minY = std::min(minY, b.minY);
+        maxX = std::max(maxX, b.minX);
+        maxY = std::max(maxY, b.minY);
+        widest_ = std::max(widest_, b.maxX - b.minX);
+        tallest_ = std::max(tallest_, b.maxY - b.minY);
+    }
+    originX_ = minX;
+    originY_ = minY;
     perCell_ = 1.0f / cellSize_;
-    columns_ = cellsAcross(all.maxX - all.minX, perCell_);
-    rows_ = cellsAcross(all.maxY - all.minY, perCell_);
-    ranges_.resize(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        ranges_[i] = cellsCovering(entries[i]);
-    countEntries(leading);
-    fillCells(leading);
+    columns_ = cellsAcross(maxX - minX, perCell_);
+    rows_ = cellsAcross(maxY - minY, perCell_);
+    fileEntries(entries);
 }
 
-// Counts and cursors are written through plain pointers held in locals: written through
-// the vectors, every store might alias the grid's own fields and force them to be reloaded.
-void CollisionGrid::countEntries(std::span<const uint8_t> leading) {
+// A counting sort by cell: ascending within each cell, in time linear in entries and cells.
+// Counts and cursors are used through plain pointers held in locals: through the vectors,
+// every store might alias the grid's own fields and force them to be reloaded.
+void CollisionGrid::fileEntries(std::span<const Bounds> entries) {
     const size_t cells = static_cast<size_t>(cellCount());
+    const size_t n = entries.size();
     reserveFor(cellStart_, cells + 1);
-    reserveFor(leadingCount_, cells);
+    reserveFor(cursor_, cells);
     cellStart_.assign(cells + 1, 0);
-    leadingCount_.assign(cells, 0);
+    cellOf_.resize(n);
+    order_.resize(n);
+    filed_.resize(n);
+    uint32_t* cellOf = cellOf_.data();
     uint32_t* counts = cellStart_.data() + 1;
-    uint32_t* leads = leadingCount_.data();
-    const int columns = columns_;
-    for (size_t entry = 0; entry < ranges_.size(); ++entry) {
-        const CellRange r = ranges_[entry];
-        if (leading[entry]) {
-            for (int row = r.minRow; row <= r.maxRow; ++row)
-                for (int column = r.minColumn; column <= r.maxColumn; ++column) {
-                    const int cell = row * columns + column;
-                    ++counts[cell];
-                    if (leads[cell]++ == 0) leadingCells_.push_back(cell);
-                }
-            continue;
-        }
-        for (int row = r.minRow; row <= r.maxRow; ++row)
-            for (int column = r.minColumn; column <= r.maxColumn; ++column)
-                ++counts[row * columns + column];
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t cell =
+            static_cast<uint32_t>(rowOf(entries[i].minY) * columns_ + columnOf(entries[i].minX));
+        cellOf[i] = cell;
+        ++counts[cell];
     }
-    for (size_t i = 1; i < cellStart_.size(); ++i)
+    for (size_t i = 1; i <= cells; ++i)
         cellStart_[i] += cellStart_[i - 1];
-}
-
-std::optional<CollisionGrid::CellRange> CollisionGrid::cellsMeeting(const Bounds& b) const {
-    if (cellCount() == 0) return std::nullopt;
-    if (!span_.overlaps(b)) return std::nullopt;
-    const Bounds inside{std::max(b.minX, originX_), std::max(b.minY, originY_), b.maxX, b.maxY};
-    return cellsCovering(inside);
-}
-
-void CollisionGrid::fillCells(std::span<const uint8_t> leading) {
-    const size_t cells = static_cast<size_t>(cellCount());
-    reserveFor(cellEntries_, cellStart_.back());
-    reserveFor(leadCursor_, cells);
-    reserveFor(restCursor_, cells);
-    cellEntries_.resize(cellStart_.back());
-    leadCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    restCursor_.resize(cells);
-    for (size_t i = 0; i < cells; ++i)
-        restCursor_[i] = cellStart_[i] + leadingCount_[i];
-    uint32_t* out = cellEntries_.data();
-    const int columns = columns_;
-    for (uint32_t entry = 0; entry < ranges_.size(); ++entry) {
-        const CellRange r = ranges_[entry];
-        uint32_t* cursor = leading[entry] ? leadCursor_.data() : restCursor_.data();
-        for (int row = r.minRow; row <= r.maxRow; ++row)
-            for (int column = r.minColumn; column <= r.maxColumn; ++column)
-                out[cursor[row * columns + column]++] = entry;
+    cursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    uint32_t* cursor = cursor_.data();
+    uint32_t* order = order_.data();
+    Bounds* filed = filed_.data();
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t at = cursor[cellOf[i]]++;
+        order[at] = static_cast<uint32_t>(i);
+        filed[at] = entries[i];
     }
+}
+
+// The bounds test runs without a branch: each entry is written down and the count moves on
+// only for a hit, because in a crowd the outcome is a coin toss for the branch predictor.
+size_t CollisionGrid::search(const Bounds& b, uint32_t* out) const {
+    if (order_.empty()) return 0;
+    const int firstColumn = columnOf(b.minX - widest_), lastColumn = columnOf(b.maxX);
+    const int firstRow = rowOf(b.minY - tallest_), lastRow = rowOf(b.maxY);
+    const uint32_t* order = order_.data();
+    const Bounds* filed = filed_.data();
+    size_t count = 0;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const uint32_t end = cellStart_[row * columns_ + lastColumn + 1];
+        for (uint32_t at = cellStart_[row * columns_ + firstColumn]; at < end; ++at) {
+            out[count] = order[at];
+            count += b.overlaps(filed[at]);
+        }
+    }
+    return count;
 }
 
 } // namespace lt

@@ -3,81 +3,61 @@
 #include "platform/physics/Bounds.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
 namespace lt {
 
-// A uniform grid over the bounds of one step's entries. An entry goes into every cell its
-// bounds cover. Each cell lists its leading entries first, then the others, both parts in
-// ascending index order, so a search can start from the few entries that matter. The grid
-// spans only what is occupied and has at most maxCellsPerAxis cells a side, so a stray
-// far-off entry lands in an edge cell instead of growing the grid. Rebuilding reuses the buffers.
+// A uniform grid over one step's entries, each filed once, in the cell of its lower-left
+// corner. A search widens its rectangle down and left by the largest entry, so it meets
+// every entry that can overlap it, each once: no pair is found in two cells. Cells are
+// numbered row by row, so the cells of one row of a search lie side by side and are read
+// as one run. The grid spans only the occupied corners and has at most maxCellsPerAxis
+// cells a side, so a stray far-off entry lands in an edge cell instead of growing the
+// grid. Rebuilding reuses the buffers.
 class CollisionGrid {
 public:
     static constexpr int maxCellsPerAxis = 256;
-
-    struct CellRange {
-        int minColumn, minRow, maxColumn, maxRow;
-    };
 
     explicit CollisionGrid(float cellSize) : cellSize_(cellSize) {}
 
     float cellSize() const { return cellSize_; }
     void setCellSize(float size) { cellSize_ = size; }
 
-    // leading[i] marks entry i as one that leads its cells' lists.
-    void rebuild(std::span<const Bounds> entries, std::span<const uint8_t> leading);
+    void rebuild(std::span<const Bounds> entries);
 
+    size_t size() const { return order_.size(); }
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     int cellCount() const { return columns_ * rows_; }
+    // The entries filed in a cell, ascending.
     std::span<const uint32_t> cell(int index) const {
-        return {cellEntries_.data() + cellStart_[index], cellEntries_.data() + cellStart_[index + 1]};
+        return {order_.data() + cellStart_[index], order_.data() + cellStart_[index + 1]};
     }
-    uint32_t leadingCount(int index) const { return leadingCount_[index]; }
-    // The cells with at least one leading entry, in no particular order.
-    std::span<const int> leadingCells() const { return leadingCells_; }
-    // The cells an outside rectangle meets; none when it misses the grid.
-    std::optional<CellRange> cellsMeeting(const Bounds& b) const;
 
-    // Two entries share several cells when both span them; only the cell holding the
-    // lower-left corner of their common cells owns the pair, so each pair is looked at once.
-    bool ownsPair(int cellIndex, uint32_t a, uint32_t b) const { return ownsPair(cellIndex, ranges_[a], b); }
-    // The same for an outside rectangle covering the cells of ra.
-    bool ownsPair(int cellIndex, const CellRange& ra, uint32_t b) const {
-        const CellRange& rb = ranges_[b];
-        const int column = ra.minColumn > rb.minColumn ? ra.minColumn : rb.minColumn;
-        const int row = ra.minRow > rb.minRow ? ra.minRow : rb.minRow;
-        return cellIndex == row * columns_ + column;
-    }
+    // Writes the entries whose bounds meet b into out, which has room for size() of them,
+    // and returns how many: row by row, and ascending within a cell.
+    size_t search(const Bounds& b, uint32_t* out) const;
 
 private:
-    CellRange cellsCovering(const Bounds& b) const {
-        return {columnOf(b.minX), rowOf(b.minY), columnOf(b.maxX), rowOf(b.maxY)};
-    }
     int columnOf(float x) const { return clampToCells((x - originX_) * perCell_, columns_); }
     int rowOf(float y) const { return clampToCells((y - originY_) * perCell_, rows_); }
-    // Offsets are measured from the lowest bound, so they are never negative and
-    // truncating floors them.
     static int clampToCells(float offset, int cells) {
+        if (!(offset > 0)) return 0;
         return offset < static_cast<float>(cells) ? static_cast<int>(offset) : cells - 1;
     }
-    void countEntries(std::span<const uint8_t> leading);
-    void fillCells(std::span<const uint8_t> leading);
+    void fileEntries(std::span<const Bounds> entries);
 
     float cellSize_;
     float perCell_ = 1; // cells per world unit
     float originX_ = 0, originY_ = 0;
-    Bounds span_; // of every entry
+    float widest_ = 0, tallest_ = 0; // of the entries
     int columns_ = 0, rows_ = 0;
-    std::vector<CellRange> ranges_;
-    std::vector<uint32_t> cellStart_; // cell i holds cellEntries_[cellStart_[i], cellStart_[i + 1])
-    std::vector<uint32_t> leadingCount_;
-    std::vector<int> leadingCells_;
-    std::vector<uint32_t> leadCursor_, restCursor_;
-    std::vector<uint32_t> cellEntries_;
+    std::vector<uint32_t> cellOf_;    // per entry
+    std::vector<uint32_t> cellStart_; // cell i files order_[cellStart_[i], cellStart_[i + 1])
+    std::vector<uint32_t> cursor_;
+    std::vector<uint32_t> order_; // entries by cell
+    std::vector<Bounds> filed_;   // their bounds in the same order, read in runs by a search
 };
 
 } // namespace lt

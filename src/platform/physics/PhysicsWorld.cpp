@@ -2,8 +2,6 @@
 
 #include "platform/base/Log.h"
 
-#include <optional>
-
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +33,7 @@ uint32_t secondOf(uint64_t pair) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() : grid_(defaultCellSize) {
+PhysicsWorld::PhysicsWorld() : triggerGrid_(defaultCellSize), plainGrid_(defaultCellSize) {
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), allLayers);
 }
 
@@ -108,7 +106,9 @@ bool PhysicsWorld::layersCollide(int layerA, int layerB) const {
 }
 
 void PhysicsWorld::setCellSize(float size) {
-    if (std::isfinite(size) && size > 0) grid_.setCellSize(size);
+    if (!std::isfinite(size) || size <= 0) return;
+    triggerGrid_.setCellSize(size);
+    plainGrid_.setCellSize(size);
 }
 
 // Removal leaves a hole so that indices stay valid while contacts are dispatched;
@@ -124,14 +124,15 @@ void PhysicsWorld::compact() {
 void PhysicsWorld::gatherBodies() {
     bodies_.clear();
     bodyBounds_.clear();
-    gridBounds_.clear();
-    isTrigger_.clear();
-    gridBodies_.clear();
+    slots_.clear();
+    serials_.clear();
+    rejoined_.clear();
+    triggerBounds_.clear();
+    plainBounds_.clear();
+    triggerBodies_.clear();
+    plainBodies_.clear();
     largeBodies_.clear();
-    meets_.clear();
-    triggerCount_ = 0;
-    uint32_t triggerLayers = 0, plainLayers = 0;
-    const float largeSpan = largeSpanCells * grid_.cellSize();
+    triggerLayers_ = plainLayers_ = 0;
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         PhysicsBody& body = *colliders_[i];
         bool rejoined = body.leftContacts_;
@@ -141,85 +142,103 @@ void PhysicsWorld::gatherBodies() {
         if (!sample.shape.finite()) continue;
         const int layer = sample.layer;
         uint32_t collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
-        triggerCount_ += sample.isTrigger ? 1 : 0;
-        (sample.isTrigger ? triggerLayers : plainLayers) |= layerBit(layer);
+        (sample.isTrigger ? triggerLayers_ : plainLayers_) |= layerBit(layer);
         const uint32_t index = static_cast<uint32_t>(bodies_.size());
         const Bounds bounds = sample.shape.bounds();
-        bodies_.push_back({sample.shape, i, body.serial_, layerBit(layer), collidesWith, rejoined,
-                           sample.isTrigger, sample.owner});
+        bodies_.push_back({sample.shape, layerBit(layer), collidesWith, sample.owner, sample.isTrigger});
         bodyBounds_.push_back(bounds);
-        if (bounds.maxX - bounds.minX > largeSpan || bounds.maxY - bounds.minY > largeSpan) {
-            largeBodies_.push_back(index);
-            continue;
-        }
-        gridBodies_.push_back(index);
-        gridBounds_.push_back(bounds);
-        isTrigger_.push_back(sample.isTrigger ? 1 : 0);
-    }
-    for (uint32_t body : gridBodies_) {
-        const uint32_t with = bodies_[body].collidesWith;
-        meets_.push_back(((with & triggerLayers) ? meetsTrigger : 0) |
-                         ((with & plainLayers) ? meetsPlain : 0));
+        slots_.push_back(i);
+        serials_.push_back(body.serial_);
+        rejoined_.push_back(rejoined ? 1 : 0);
+        fileBody(index, bounds, sample.isTrigger);
     }
 }
 
-// Only pairs with a trigger matter, so each cell is searched from its triggers, which lead
-// its list: a crowd of plain colliders costs nothing among themselves, and a cell without
-// a trigger is not visited. A trigger looks at the cell's other triggers only when its layer
-// meets a trigger's, and at its plain colliders only when it meets a plain one's: a volley
-// of shots costs nothing among itself, and shots aimed at the turret fly through a crowd
-// for free. Layers collide both ways, so of two triggers that meet, both look at the others.
+void PhysicsWorld::fileBody(uint32_t index, const Bounds& bounds, bool isTrigger) {
+    const float largeSpan = largeSpanCells * plainGrid_.cellSize();
+    if (bounds.maxX - bounds.minX > largeSpan || bounds.maxY - bounds.minY > largeSpan) {
+        largeBodies_.push_back(index);
+        return;
+    }
+    (isTrigger ? triggerBodies_ : plainBodies_).push_back(index);
+    (isTrigger ? triggerBounds_ : plainBounds_).push_back(bounds);
+}
+
+// Only pairs with a trigger matter, so contacts are searched from the triggers: a crowd of
+// plain colliders costs nothing among themselves. Layers collide both ways, so of two
+// triggers that meet, the earlier one finds the pair. The pairs whose bounds meet are
+// gathered first, then their shapes tested in one pass.
 void PhysicsWorld::findContacts() {
     contacts_.clear();
-    if (triggerCount_ == 0) return;
-    grid_.rebuild(gridBounds_, isTrigger_);
+    candidateCount_ = 0;
+    if (triggerLayers_ == 0) return;
+    triggerGrid_.rebuild(triggerBounds_);
+    plainGrid_.rebuild(plainBounds_);
     nearby_.resize(std::max(nearby_.size(), bodies_.size()));
-    for (int cell : grid_.leadingCells()) {
-        std::span<const uint32_t> entries = grid_.cell(cell);
-        const uint32_t leads = grid_.leadingCount(cell);
-        const std::span<const uint32_t> plain = entries.subspan(leads);
-        for (uint32_t lead = 0; lead < leads; ++lead) {
-            const uint32_t trigger = entries[lead];
-            const uint8_t meets = meets_[trigger];
-            if (meets & meetsTrigger)
-                findContactsInCell(cell, trigger, entries.subspan(lead + 1, leads - lead - 1));
-            if (meets & meetsPlain) findContactsInCell(cell, trigger, plain);
-        }
+    for (uint32_t entry = 0; entry < triggerBodies_.size(); ++entry) {
+        const uint32_t trigger = triggerBodies_[entry];
+        const uint32_t with = bodies_[trigger].collidesWith;
+        if (with & plainLayers_) addCandidates(trigger, plainGrid_, plainBodies_, 0);
+        if (with & triggerLayers_) addCandidates(trigger, triggerGrid_, triggerBodies_, entry + 1);
     }
-    findLargeContacts();
+    findLargeCandidates();
+    keepTouching();
     sortContacts();
 }
 
-// The few large bodies meet each other directly, and the grid's bodies through the cells
-// they cover.
-void PhysicsWorld::findLargeContacts() {
+// The grid's entries from firstEntry on whose bounds meet the body's, as pairs with it.
+void PhysicsWorld::addCandidates(uint32_t body, const CollisionGrid& grid,
+                                 const std::vector<uint32_t>& bodyOf, uint32_t firstEntry) {
+    if (candidates_.size() < candidateCount_ + grid.size())
+        candidates_.resize(std::max(2 * candidates_.size(), candidateCount_ + grid.size()));
+    const uint32_t* found = nearby_.data();
+    const size_t count = grid.search(bodyBounds_[body], nearby_.data());
+    BodyPair* out = candidates_.data() + candidateCount_;
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        out[kept] = pack(body, bodyOf[found[i]]);
+        kept += found[i] >= firstEntry;
+    }
+    candidateCount_ += kept;
+}
+
+// The few large bodies meet each other directly, and the grids' bodies by searching them;
+// a plain one meets only triggers.
+void PhysicsWorld::findLargeCandidates() {
     for (size_t i = 0; i < largeBodies_.size(); ++i) {
         const uint32_t large = largeBodies_[i];
         for (size_t j = i + 1; j < largeBodies_.size(); ++j) {
             const uint32_t other = largeBodies_[j];
             if ((bodies_[large].isTrigger || bodies_[other].isTrigger) &&
                 bodyBounds_[large].overlaps(bodyBounds_[other]))
-                addContactIfTouching(large, other);
+                addCandidate(large, other);
         }
-        findLargeContactsInGrid(large);
+        addCandidates(large, triggerGrid_, triggerBodies_, 0);
+        if (bodies_[large].isTrigger) addCandidates(large, plainGrid_, plainBodies_, 0);
     }
 }
 
-void PhysicsWorld::findLargeContactsInGrid(uint32_t large) {
-    const Bounds reach = bodyBounds_[large];
-    const std::optional<CollisionGrid::CellRange> covered = grid_.cellsMeeting(reach);
-    if (!covered) return;
-    const bool trigger = bodies_[large].isTrigger;
-    for (int row = covered->minRow; row <= covered->maxRow; ++row)
-        for (int column = covered->minColumn; column <= covered->maxColumn; ++column) {
-            const int cell = row * grid_.columns() + column;
-            std::span<const uint32_t> entries = grid_.cell(cell);
-            // A plain body meets only the cell's triggers, which lead its list.
-            if (!trigger) entries = entries.first(grid_.leadingCount(cell));
-            for (uint32_t entry : entries)
-                if (grid_.ownsPair(cell, *covered, entry) && reach.overlaps(gridBounds_[entry]))
-                    addContactIfTouching(large, gridBodies_[entry]);
-        }
+void PhysicsWorld::addCandidate(uint32_t a, uint32_t b) {
+    if (candidates_.size() <= candidateCount_) candidates_.resize(2 * candidateCount_ + 1);
+    candidates_[candidateCount_++] = pack(a, b);
+}
+
+// Without a branch on the outcome, as in the grid's search.
+void PhysicsWorld::keepTouching() {
+    contacts_.resize(candidateCount_);
+    BodyPair* out = contacts_.data();
+    const Body* bodies = bodies_.data();
+    size_t kept = 0;
+    for (size_t i = 0; i < candidateCount_; ++i) {
+        const uint32_t a = firstOf(candidates_[i]), b = secondOf(candidates_[i]);
+        const Body& bodyA = bodies[a];
+        const Body& bodyB = bodies[b];
+        const bool touching = ((bodyA.collidesWith & bodyB.layerBit) != 0) & (bodyA.owner != bodyB.owner) &
+                              bodyA.shape.overlaps(bodyB.shape);
+        out[kept] = a < b ? pack(a, b) : pack(b, a);
+        kept += touching;
+    }
+    contacts_.resize(kept);
 }
 
 // Cells give the contacts in no useful order. Both halves of a pair are body indices, so
@@ -234,57 +253,39 @@ void PhysicsWorld::countingPass(const std::vector<BodyPair>& from, std::vector<B
                                 uint32_t (*bodyOf)(uint64_t)) {
     if (sortCounts_.capacity() <= bodies_.size()) sortCounts_.reserve(2 * bodies_.size() + 1);
     sortCounts_.assign(bodies_.size() + 1, 0);
+    uint32_t* counts = sortCounts_.data();
     for (BodyPair pair : from)
-        ++sortCounts_[bodyOf(pair) + 1];
+        ++counts[bodyOf(pair) + 1];
     for (size_t i = 1; i < sortCounts_.size(); ++i)
-        sortCounts_[i] += sortCounts_[i - 1];
+        counts[i] += counts[i - 1];
     to.resize(from.size());
+    BodyPair* out = to.data();
     for (BodyPair pair : from)
-        to[sortCounts_[bodyOf(pair)]++] = pair;
-}
-
-// others: the triggers after this one in the cell, then its plain colliders. The bounds
-// test runs without a branch: each hit is written down and the pointer moves on only for a
-// hit, because in a crowd the outcome is a coin toss for the branch predictor.
-void PhysicsWorld::findContactsInCell(int cell, uint32_t trigger, std::span<const uint32_t> others) {
-    const Bounds reach = gridBounds_[trigger];
-    const Bounds* bounds = gridBounds_.data();
-    uint32_t* hits = nearby_.data();
-    size_t count = 0;
-    for (uint32_t other : others) {
-        hits[count] = other;
-        count += reach.overlaps(bounds[other]);
-    }
-    for (size_t i = 0; i < count; ++i)
-        if (grid_.ownsPair(cell, trigger, hits[i]))
-            addContactIfTouching(gridBodies_[trigger], gridBodies_[hits[i]]);
-}
-
-void PhysicsWorld::addContactIfTouching(uint32_t a, uint32_t b) {
-    const Body& bodyA = bodies_[a];
-    const Body& bodyB = bodies_[b];
-    if (!(bodyA.collidesWith & bodyB.layerBit) || bodyA.owner == bodyB.owner) return;
-    if (!bodyA.shape.overlaps(bodyB.shape)) return;
-    contacts_.push_back(a < b ? pack(a, b) : pack(b, a));
+        out[counts[bodyOf(pair)]++] = pair;
 }
 
 // Serials grow with registration, as body indices do, so serial keys keep the contacts' order.
 uint64_t PhysicsWorld::serialKey(BodyPair pair) const {
-    return pack(bodies_[firstOf(pair)].serial, bodies_[secondOf(pair)].serial);
+    return pack(serials_[firstOf(pair)], serials_[secondOf(pair)]);
 }
 
+// Both lists ascend: one merge pass, with the last step's list closed by a key above all.
 void PhysicsWorld::collectBegins() {
-    begins_.clear();
-    auto before = previous_.begin();
+    begins_.resize(contacts_.size());
+    previous_.push_back(UINT64_MAX);
+    const uint64_t* before = previous_.data();
+    const uint8_t* rejoined = rejoined_.data();
+    ContactBegin* out = begins_.data();
+    size_t count = 0;
     for (BodyPair contact : contacts_) {
-        uint64_t key = serialKey(contact);
-        while (before != previous_.end() && *before < key) // both lists ascend: one merge pass
+        const uint32_t a = firstOf(contact), b = secondOf(contact);
+        const uint64_t key = pack(serials_[a], serials_[b]);
+        while (*before < key)
             ++before;
-        bool wasTouching = before != previous_.end() && *before == key;
-        bool rejoined = bodies_[firstOf(contact)].rejoined || bodies_[secondOf(contact)].rejoined;
-        if (!wasTouching || rejoined)
-            begins_.push_back({bodies_[firstOf(contact)].slot, bodies_[secondOf(contact)].slot});
+        out[count] = {slots_[a], slots_[b]};
+        count += (*before != key) | rejoined[a] | rejoined[b];
     }
+    begins_.resize(count);
 }
 
 // Without begins no one heard anything, and every body still takes part as it did when
@@ -293,12 +294,12 @@ void PhysicsWorld::endStep() {
     stepOpen_ = false;
     previous_.clear();
     for (BodyPair contact : contacts_)
-        if (begins_.empty() || (live(bodies_[firstOf(contact)]) && live(bodies_[secondOf(contact)])))
+        if (begins_.empty() || (live(firstOf(contact)) && live(secondOf(contact))))
             previous_.push_back(serialKey(contact));
 }
 
-bool PhysicsWorld::live(const Body& body) const {
-    return participant(body.slot) != nullptr;
+bool PhysicsWorld::live(uint32_t body) const {
+    return participant(slots_[body]) != nullptr;
 }
 
 } // namespace lt

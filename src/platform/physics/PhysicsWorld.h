@@ -68,42 +68,42 @@ public:
 
     // The grid's cell edge in world units; anything but a finite positive size is ignored.
     void setCellSize(float size);
-    float cellSize() const { return grid_.cellSize(); }
+    float cellSize() const { return plainGrid_.cellSize(); }
 
 private:
-    // A body that spans more cells than this a side stays out of the grid: the field's walls
-    // would stretch it over empty ground and fill hundreds of cells every step.
+    // A body that spans more cells than this a side stays out of the grids: every search
+    // reaches as far as the largest body filed, and the field's walls would stretch each
+    // one over the whole field.
     static constexpr float largeSpanCells = 4;
-    static constexpr uint8_t meetsTrigger = 1, meetsPlain = 2;
 
-    // A participating body as this step found it.
+    // A participating body as this step found it; its slot, serial and whether it rejoined
+    // are kept apart, read only by the pairs found touching.
     struct Body {
         ColliderShape shape;
-        uint32_t slot;     // index into bodies_ of the world's registration list
-        uint32_t serial;   // the body's registration number
         uint32_t layerBit; // 1 << layer
         uint32_t collidesWith;
-        bool rejoined; // left all contacts since the last step
-        bool isTrigger;
         const void* owner;
+        bool isTrigger;
     };
-    // A pair of overlapping bodies packed as (earlier << 32 | later), so that sorting the
-    // numbers sorts the pairs by registration order.
+    // A pair of bodies packed as (one << 32 | other); a contact puts the earlier first, so
+    // that sorting the numbers sorts the contacts by registration order.
     using BodyPair = uint64_t;
 
     void compact();
     void gatherBodies();
+    void fileBody(uint32_t index, const Bounds& bounds, bool isTrigger);
     void findContacts();
-    void findContactsInCell(int cell, uint32_t trigger, std::span<const uint32_t> others);
-    void findLargeContacts();
-    void findLargeContactsInGrid(uint32_t large);
-    void addContactIfTouching(uint32_t a, uint32_t b);
+    void addCandidates(uint32_t body, const CollisionGrid& grid, const std::vector<uint32_t>& bodyOf,
+                       uint32_t firstEntry);
+    void findLargeCandidates();
+    void addCandidate(uint32_t a, uint32_t b);
+    void keepTouching();
     void sortContacts();
     void countingPass(const std::vector<BodyPair>& from, std::vector<BodyPair>& to,
                       uint32_t (*bodyOf)(uint64_t));
     uint64_t serialKey(BodyPair pair) const;
     void collectBegins();
-    bool live(const Body& body) const;
+    bool live(uint32_t body) const;
 
     std::vector<PhysicsBody*> colliders_; // registration order; null where removed until compacted
     size_t colliderCount_ = 0;
@@ -111,17 +111,24 @@ private:
     bool stepOpen_ = false;
     uint32_t nextSerial_ = 1;
     uint32_t layerMatrix_[32];
+    uint32_t triggerLayers_ = 0, plainLayers_ = 0; // of this step's bodies
 
-    CollisionGrid grid_;
+    // Triggers and plain colliders are filed apart: a trigger searches the plain grid only
+    // when its layer meets a plain one's, and the trigger grid only when it meets a
+    // trigger's, so a volley of shots costs nothing among itself and plain colliders are
+    // never searched from.
+    CollisionGrid triggerGrid_, plainGrid_;
     std::vector<Body> bodies_;
     std::vector<Bounds> bodyBounds_;
-    std::vector<Bounds> gridBounds_;   // of the bodies in the grid, in gridBodies_ order
-    std::vector<uint8_t> isTrigger_;   // per grid body: whether it leads the grid's cell lists
-    std::vector<uint32_t> gridBodies_; // grid entry -> body
-    std::vector<uint8_t> meets_;       // per grid body: meetsTrigger | meetsPlain, by its layer
+    std::vector<uint32_t> slots_;                       // per body: index into the world's registration list
+    std::vector<uint32_t> serials_;                     // per body: its registration number
+    std::vector<uint8_t> rejoined_;                     // per body: left all contacts since the last step
+    std::vector<Bounds> triggerBounds_, plainBounds_;   // of the bodies in each grid, in its order
+    std::vector<uint32_t> triggerBodies_, plainBodies_; // grid entry -> body
     std::vector<uint32_t> largeBodies_;
-    size_t triggerCount_ = 0;
-    std::vector<uint32_t> nearby_;   // bodies of a cell whose bounds meet a trigger's, reused
+    std::vector<uint32_t> nearby_;     // entries a search found, reused
+    std::vector<BodyPair> candidates_; // pairs whose bounds meet; the first candidateCount_ hold
+    size_t candidateCount_ = 0;
     std::vector<BodyPair> contacts_; // this step's overlapping pairs, sorted
     std::vector<BodyPair> sortScratch_;
     std::vector<uint32_t> sortCounts_;

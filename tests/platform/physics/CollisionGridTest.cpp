@@ -21,77 +21,74 @@ int cellsHolding(const CollisionGrid& grid, uint32_t entry) {
     return count;
 }
 
-TEST(CollisionGrid, ShapeLargerThanACellGoesInEveryCellItCovers) {
+std::vector<uint32_t> searched(const CollisionGrid& grid, const Bounds& b) {
+    std::vector<uint32_t> found(grid.size());
+    found.resize(grid.search(b, found.data()));
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(CollisionGrid, EachEntryIsFiledOnceByItsLowerLeftCorner) {
     CollisionGrid grid(1.0f);
     std::vector<Bounds> entries{{0, 0, 0.5f, 0.5f}, {0.2f, 0.2f, 3.7f, 1.5f}, {5.2f, 5.2f, 5.8f, 5.8f}};
-    std::vector<uint8_t> leading(entries.size(), 0);
-    grid.rebuild(entries, leading);
+    grid.rebuild(entries);
     EXPECT_EQ(grid.columns(), 6);
     EXPECT_EQ(grid.rows(), 6);
-    EXPECT_EQ(cellsHolding(grid, 0), 1);
-    EXPECT_EQ(cellsHolding(grid, 1), 4 * 2);
-    EXPECT_EQ(cellsHolding(grid, 2), 1);
+    for (uint32_t entry = 0; entry < entries.size(); ++entry)
+        EXPECT_EQ(cellsHolding(grid, entry), 1) << entry;
+    EXPECT_EQ(listOf(grid, 0), (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(listOf(grid, 5 * 6 + 5), (std::vector<uint32_t>{2}));
 }
 
-TEST(CollisionGrid, LeadingEntriesComeFirstAndEachPartAscends) {
-    CollisionGrid grid(1.0f);
-    std::vector<Bounds> entries{{0, 0, 0.5f, 0.5f},
-                                {0.1f, 0.1f, 0.2f, 0.2f},
-                                {0.3f, 0.3f, 1.5f, 0.4f},
-                                {0.6f, 0.6f, 0.7f, 0.7f},
-                                {0.2f, 0, 0.3f, 0.9f}};
-    std::vector<uint8_t> leading{0, 1, 0, 1, 1};
-    grid.rebuild(entries, leading);
-    EXPECT_EQ(grid.leadingCount(0), 3u);
-    EXPECT_EQ(listOf(grid, 0), (std::vector<uint32_t>{1, 3, 4, 0, 2}));
-    EXPECT_EQ(grid.leadingCount(1), 0u);
-    EXPECT_EQ(listOf(grid, 1), (std::vector<uint32_t>{2}));
-}
-
-// Two shapes sharing several cells must be looked at in exactly one of them, or a
-// contact would be reported twice or not at all.
-TEST(CollisionGrid, EachPairSharingCellsHasExactlyOneOwner) {
-    CollisionGrid grid(0.5f);
+// A search must find exactly the entries whose bounds meet its rectangle, however large
+// the entries are next to the cells, and each once, or a contact would be reported twice
+// or not at all.
+TEST(CollisionGrid, SearchFindsEveryOverlapOnce) {
     std::vector<Bounds> entries{{0, 0, 2, 2},
                                 {1.2f, 0.1f, 3, 1.9f},
                                 {0.6f, 0.6f, 0.7f, 0.7f},
                                 {1.9f, 1.9f, 2.6f, 2.6f},
-                                {-1, 1.1f, 4, 1.3f}};
-    std::vector<uint8_t> leading(entries.size(), 0);
-    grid.rebuild(entries, leading);
-    for (uint32_t a = 0; a < entries.size(); ++a)
-        for (uint32_t b = a + 1; b < entries.size(); ++b) {
-            if (!entries[a].overlaps(entries[b])) continue;
-            int owners = 0;
-            for (int cell = 0; cell < grid.cellCount(); ++cell) {
-                auto list = listOf(grid, cell);
-                bool both =
-                    std::count(list.begin(), list.end(), a) && std::count(list.begin(), list.end(), b);
-                if (both && grid.ownsPair(cell, a, b)) ++owners;
-            }
-            EXPECT_EQ(owners, 1) << a << "," << b;
+                                {-1, 1.1f, 4, 1.3f},
+                                {3.9f, -0.5f, 4.1f, -0.4f},
+                                {2.5f, 2.5f, 2.5f, 2.5f},
+                                {-0.9f, -0.9f, -0.2f, 3.5f}};
+    std::vector<Bounds> probes = entries;
+    probes.push_back({-5, -5, -4, -4});
+    probes.push_back({-10, -10, 10, 10});
+    probes.push_back({2.6f, 2.6f, 2.7f, 2.7f});
+    for (float cellSize : {0.25f, 0.5f, 1.0f, 3.0f}) {
+        CollisionGrid grid(cellSize);
+        grid.rebuild(entries);
+        for (const Bounds& probe : probes) {
+            std::vector<uint32_t> expected;
+            for (uint32_t entry = 0; entry < entries.size(); ++entry)
+                if (probe.overlaps(entries[entry])) expected.push_back(entry);
+            EXPECT_EQ(searched(grid, probe), expected)
+                << "cell " << cellSize << ", probe at " << probe.minX << "," << probe.minY;
         }
+    }
 }
 
 TEST(CollisionGrid, FarOffShapeDoesNotGrowTheGridPastItsLimit) {
     CollisionGrid grid(0.5f);
     std::vector<Bounds> entries{{0.1f, 0.1f, 0.4f, 0.4f}, {1e7f, -1e7f, 1e7f, -1e7f}};
-    std::vector<uint8_t> leading(entries.size(), 1);
-    grid.rebuild(entries, leading);
+    grid.rebuild(entries);
     EXPECT_LE(grid.columns(), CollisionGrid::maxCellsPerAxis);
     EXPECT_LE(grid.rows(), CollisionGrid::maxCellsPerAxis);
     EXPECT_EQ(cellsHolding(grid, 0), 1);
     EXPECT_EQ(cellsHolding(grid, 1), 1);
+    EXPECT_EQ(searched(grid, {0, 0, 0.2f, 0.2f}), (std::vector<uint32_t>{0}));
+    EXPECT_EQ(searched(grid, entries[1]), (std::vector<uint32_t>{1}));
 }
 
 TEST(CollisionGrid, EmptyRebuildLeavesNoCells) {
     CollisionGrid grid(1.0f);
     std::vector<Bounds> entries{{0, 0, 3, 3}};
-    std::vector<uint8_t> leading{1};
-    grid.rebuild(entries, leading);
+    grid.rebuild(entries);
     EXPECT_GT(grid.cellCount(), 0);
-    grid.rebuild({}, {});
+    grid.rebuild({});
     EXPECT_EQ(grid.cellCount(), 0);
+    EXPECT_EQ(grid.size(), 0u);
 }
 
 } // namespace
