@@ -18,7 +18,9 @@ void SortingLayerBaseOnYAxis::onCreate() {
 void SortingLayerBaseOnYAxis::Collect() {
     elementSprites.clear();
     defaultSortingLayers.clear();
-    std::vector<lt::SpriteRenderer*> sprites;
+    // Every spawned enemy collects: one list per thread serves them all.
+    thread_local std::vector<lt::SpriteRenderer*> sprites;
+    sprites.clear();
     entity().getComponentsInChildren(sprites);
     for (lt::SpriteRenderer* sprite : sprites) {
         elementSprites.emplace_back(sprite);

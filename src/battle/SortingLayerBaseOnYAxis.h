@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/RecycledBlocks.h"
 #include "platform/core/Ref.h"
 
 #include <cstdint>
@@ -18,8 +19,10 @@ public:
     static constexpr int32_t offset = 10000;
 
     TypeSorting type = TypeSorting::Initial; // content data
-    std::vector<lt::Ref<lt::SpriteRenderer>> elementSprites;
-    std::vector<int32_t> defaultSortingLayers;
+    // Every spawned enemy fills its own lists: recycled memory, kept from the dead.
+    std::vector<lt::Ref<lt::SpriteRenderer>, lt::RecycledAllocator<lt::Ref<lt::SpriteRenderer>>>
+        elementSprites;
+    std::vector<int32_t, lt::RecycledAllocator<int32_t>> defaultSortingLayers;
     float lastPosYAxist = 0;
 
     void Initial(float yAxis, TypeSorting typeSorting);

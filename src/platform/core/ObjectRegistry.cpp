@@ -23,6 +23,9 @@ void ObjectRegistry::releaseObject(Object& object) {
     Slot& slot = slots_[object.slot_];
     slot.object = nullptr;
     ++slot.generation;
+    // Free slots never outnumber slots: room for all of them, taken as the slots grow, keeps
+    // a crowd that dies and spawns from allocating here.
+    if (freeSlots_.capacity() < slots_.size()) freeSlots_.reserve(slots_.capacity());
     freeSlots_.push_back(object.slot_);
     object.registry_ = nullptr;
 }

@@ -52,6 +52,9 @@ void CollisionGrid::fileEntries(std::span<const Bounds> entries) {
     const size_t n = entries.size();
     reserveFor(cellStart_, cells + 1);
     reserveFor(cursor_, cells);
+    reserveFor(cellOf_, n);
+    reserveFor(order_, n);
+    reserveFor(filed_, n);
     cellStart_.assign(cells + 1, 0);
     cellOf_.resize(n);
     order_.resize(n);

@@ -31,6 +31,13 @@ uint32_t secondOf(uint64_t pair) {
     return static_cast<uint32_t>(pair);
 }
 
+// resize() of an emptied vector sizes it exactly, so a step with one contact more than ever
+// before would allocate again; growing by at least half keeps a growing crowd from it.
+template <class T> void resizeWithRoom(std::vector<T>& v, size_t n) {
+    if (v.capacity() < n) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
+    v.resize(n);
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : triggerGrid_(defaultCellSize), plainGrid_(defaultCellSize) {
@@ -174,7 +181,7 @@ void PhysicsWorld::findContacts() {
     if (triggerLayers_ == 0) return;
     triggerGrid_.rebuild(triggerBounds_);
     plainGrid_.rebuild(plainBounds_);
-    nearby_.resize(std::max(nearby_.size(), bodies_.size()));
+    if (nearby_.size() < bodies_.size()) resizeWithRoom(nearby_, bodies_.size());
     for (uint32_t entry = 0; entry < triggerBodies_.size(); ++entry) {
         const uint32_t trigger = triggerBodies_[entry];
         const uint32_t with = bodies_[trigger].collidesWith;
@@ -190,7 +197,7 @@ void PhysicsWorld::findContacts() {
 void PhysicsWorld::addCandidates(uint32_t body, const CollisionGrid& grid,
                                  const std::vector<uint32_t>& bodyOf, uint32_t firstEntry) {
     if (candidates_.size() < candidateCount_ + grid.size())
-        candidates_.resize(std::max(2 * candidates_.size(), candidateCount_ + grid.size()));
+        resizeWithRoom(candidates_, candidateCount_ + grid.size());
     const uint32_t* found = nearby_.data();
     const size_t count = grid.search(bodyBounds_[body], nearby_.data());
     BodyPair* out = candidates_.data() + candidateCount_;
@@ -219,13 +226,13 @@ void PhysicsWorld::findLargeCandidates() {
 }
 
 void PhysicsWorld::addCandidate(uint32_t a, uint32_t b) {
-    if (candidates_.size() <= candidateCount_) candidates_.resize(2 * candidateCount_ + 1);
+    if (candidates_.size() <= candidateCount_) resizeWithRoom(candidates_, candidateCount_ + 1);
     candidates_[candidateCount_++] = pack(a, b);
 }
 
 // Without a branch on the outcome, as in the grid's search.
 void PhysicsWorld::keepTouching() {
-    contacts_.resize(candidateCount_);
+    resizeWithRoom(contacts_, candidateCount_);
     BodyPair* out = contacts_.data();
     const Body* bodies = bodies_.data();
     size_t kept = 0;
@@ -258,7 +265,7 @@ void PhysicsWorld::countingPass(const std::vector<BodyPair>& from, std::vector<B
         ++counts[bodyOf(pair) + 1];
     for (size_t i = 1; i < sortCounts_.size(); ++i)
         counts[i] += counts[i - 1];
-    to.resize(from.size());
+    resizeWithRoom(to, from.size());
     BodyPair* out = to.data();
     for (BodyPair pair : from)
         out[counts[bodyOf(pair)]++] = pair;
@@ -271,7 +278,7 @@ uint64_t PhysicsWorld::serialKey(BodyPair pair) const {
 
 // Both lists ascend: one merge pass, with the last step's list closed by a key above all.
 void PhysicsWorld::collectBegins() {
-    begins_.resize(contacts_.size());
+    resizeWithRoom(begins_, contacts_.size());
     previous_.push_back(UINT64_MAX);
     const uint64_t* before = previous_.data();
     const uint8_t* rejoined = rejoined_.data();
