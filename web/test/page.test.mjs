@@ -73,8 +73,9 @@ test('touch taps start a run, buy an in-run upgrade, and after the run a factory
   await until((s) => s.views.resultView.alpha === 1, 'the results');
   await tap(page, 'ResultView.Claim');
   const home = await until((s) => s.state === 'HOME_MENU' && s.currentGold > 0, 'home with the run\'s gold');
-  await until(() => true, 'home');
-  await play(page, 1000);
+  // Each tutorial step closes itself after a few seconds of game time; the later tests reload and
+  // expect none of them back, so the steps are waited for rather than a span of real time.
+  await until((s) => s.prefs.Tut3 === 1, 'the back-home tutorial closes');
   await tap(page, 'BottomHomeTab.ChooseFactory');
   await play(page, 1000);
   await tap(page, 'FactoryView.ATK.0');
@@ -83,6 +84,7 @@ test('touch taps start a run, buy an in-run upgrade, and after the run a factory
   assert.equal(factory.prefs.ATK, 1);
   await play(page, 500);
   await screenshot('factory');
+  await until((s) => s.prefs.Tut4 === 1, 'the factory tutorial closes');
 });
 
 test('a browser killed right after a purchase keeps it; leaving and reloading keeps it and the timers', async () => {
