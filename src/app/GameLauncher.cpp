@@ -37,14 +37,14 @@ bool wantsScreenshot(const LaunchOptions& options, int64_t frame, bool last) {
 }
 
 int runHeadless(const LaunchOptions& options, const GameContent& content, lt::HeadlessPlatform& platform,
-                std::future<std::string>& contentHash) {
+                std::shared_future<std::string> contentHash) {
     std::unique_ptr<OffscreenCamera> camera;
     std::string error;
     if (!options.screenshot.empty() && !(camera = OffscreenCamera::open(options.assetsFolder, error))) {
         lt::Log::error("screenshots need SDL's offscreen driver: " + error);
         return noDisplay;
     }
-    auto recording = SessionRecording::Start(options, platform, platform.app(), contentHash.get());
+    auto recording = SessionRecording::Start(options, platform, platform.app(), contentHash);
     RunningGame game(content, platform.services(), {options.debugKeys, options.adScreen});
     for (int64_t frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
         platform.input().beginFrame();
@@ -61,17 +61,18 @@ int runHeadless(const LaunchOptions& options, const GameContent& content, lt::He
 }
 
 // In a window a person plays, so every ad opens the test-ad screen for them to answer.
-int runWindowed(LaunchOptions options, const GameContent& content, lt::HeadlessPlatform& platform,
-                std::future<std::string>& contentHash) {
+int runWindowed(LaunchOptions options, std::future<GameContent>& loading, lt::HeadlessPlatform& platform,
+                std::shared_future<std::string> contentHash) {
     options.adScreen = true;
     std::string error;
-    auto game = WindowedGame::Open(options, content, platform, error);
+    auto game = WindowedGame::Open(options, options.assetsFolder, platform, error);
+    const GameContent content = loading.get(); // broken content is told before a missing display
     if (!game) {
         std::cerr << "No display to open the game's window on (" << error << ").\n"
                   << "Run it headless instead, for example: loneturret --headless --frames 600\n";
         return noDisplay;
     }
-    auto recording = SessionRecording::Start(options, platform, game->appInfo(), contentHash.get());
+    auto recording = SessionRecording::Start(options, platform, game->appInfo(), contentHash);
     game->StartSession(content, options);
     lt::SdlApp::RunOptions run;
     run.listener = recording ? &recording->recorder() : nullptr;
@@ -86,15 +87,18 @@ int runWindowed(LaunchOptions options, const GameContent& content, lt::HeadlessP
 
 int RunGame(const LaunchOptions& options) {
     if (!NamedDataFolderUsable(options)) return badContent;
-    // The replay's content hash reads every content file: begun now, it is ready by the time
-    // the save, the content and the window are open.
-    std::future<std::string> contentHash =
-        std::async(lt::meanwhile, ContentHash, std::filesystem::path(options.assetsFolder));
+    // The replay's content hash reads every content file: begun now, it goes on beside the
+    // start, and the replay's first line waits for it, not the first frame.
+    std::shared_future<std::string> contentHash =
+        std::async(lt::meanwhile, ContentHash, std::filesystem::path(options.assetsFolder)).share();
     auto platform = MakeLaunchPlatform(options);
     try {
-        const GameContent content = GameContent::Load(options.assetsFolder);
-        return options.headless ? runHeadless(options, content, *platform, contentHash)
-                                : runWindowed(options, content, *platform, contentHash);
+        if (options.headless)
+            return runHeadless(options, GameContent::Load(options.assetsFolder), *platform, contentHash);
+        // Read meanwhile, while the window opens.
+        std::future<GameContent> loading =
+            std::async(lt::meanwhile, GameContent::Load, std::filesystem::path(options.assetsFolder));
+        return runWindowed(options, loading, *platform, contentHash);
     } catch (const ContentError& e) {
         lt::Log::error(e.what());
         return badContent;

@@ -169,7 +169,7 @@ int main() {
     try {
         page->content = GameContent::Load(page->options.assetsFolder);
         std::string error;
-        page->game = WindowedGame::Open(page->options, page->content, *page->platform, error);
+        page->game = WindowedGame::Open(page->options, page->content.assetsFolder, *page->platform, error);
         if (!page->game) {
             lt::Log::error("the game's canvas cannot be opened: " + error);
             return 1;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -24,7 +25,8 @@ constexpr int64_t strokeFrames = 12;
 ScriptSession::ScriptSession(const LaunchOptions& options, const GameContent& content)
     : ScriptSession(MakeLaunchPlatform(options), options, content) {
     recording_ =
-        SessionRecording::Start(options, *platform_, platform_->app(), ContentHash(content.assetsFolder));
+        SessionRecording::Start(options, *platform_, platform_->app(),
+                                std::async(std::launch::deferred, ContentHash, content.assetsFolder).share());
     if (recording_) events_->setListener(&recording_->recorder());
 }
 

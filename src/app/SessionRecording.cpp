@@ -29,15 +29,19 @@ std::vector<std::filesystem::path> ReplaysIn(const std::filesystem::path& folder
 std::unique_ptr<SessionRecording> SessionRecording::Start(const LaunchOptions& options,
                                                           lt::HeadlessPlatform& platform,
                                                           const lt::AppInfo& app,
-                                                          const std::string& contentHash) {
+                                                          std::shared_future<std::string> contentHash) {
     std::filesystem::path file = options.record;
     if (file.empty() && platform.options().dataFolder)
         file = NewReplayFile(*platform.options().dataFolder / "replays");
     if (file.empty()) return nullptr;
-    ReplayFile::Start start{
-        platform.options().seed, contentHash,      std::string(lt::systemLanguageName(app.systemLanguage())),
-        options.debugKeys,       options.adScreen, platform.prefs().entries()};
-    return std::unique_ptr<SessionRecording>(new SessionRecording(file, start));
+    ReplayFile::Start start{platform.options().seed,
+                            "", // when it comes
+                            std::string(lt::systemLanguageName(app.systemLanguage())),
+                            options.debugKeys,
+                            options.adScreen,
+                            platform.prefs().entries()};
+    return std::unique_ptr<SessionRecording>(
+        new SessionRecording(file, std::move(start), std::move(contentHash)));
 }
 
 std::filesystem::path SessionRecording::NewReplayFile(const std::filesystem::path& folder) {

@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -22,10 +23,11 @@ public:
     static constexpr int keptReplays = 10;
 
     // The start is read now: the platform's seed and save, the system language the session
-    // reports; and the installed content's hash (ContentHash), which a launch begins at once.
+    // reports; the installed content's hash (ContentHash), which a launch begins at once, is
+    // written when it comes.
     static std::unique_ptr<SessionRecording> Start(const LaunchOptions& options,
                                                    lt::HeadlessPlatform& platform, const lt::AppInfo& app,
-                                                   const std::string& contentHash);
+                                                   std::shared_future<std::string> contentHash);
     // A new file in the folder, named by the time so the names sort by age; the oldest beyond
     // keptReplays - 1 go first.
     static std::filesystem::path NewReplayFile(const std::filesystem::path& folder);
@@ -35,8 +37,9 @@ public:
     void Finish(GameSession& session, bool quitRan);
 
 private:
-    SessionRecording(const std::filesystem::path& file, const ReplayFile::Start& start)
-        : recorder_(file, start) {}
+    SessionRecording(const std::filesystem::path& file, ReplayFile::Start start,
+                     std::shared_future<std::string> contentHash)
+        : recorder_(file, std::move(start), std::move(contentHash)) {}
 
     ReplayRecorder recorder_;
 };

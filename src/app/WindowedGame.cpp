@@ -2,15 +2,16 @@
 
 #include "app/GameWindow.h"
 
-std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, const GameContent& content,
+std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options,
+                                                 const std::filesystem::path& assetsFolder,
                                                  lt::HeadlessPlatform& platform, std::string& error) {
     std::unique_ptr<WindowedGame> game(new WindowedGame);
-    game->app_ = OpenGameWindow(content.assetsFolder, error);
+    game->app_ = OpenGameWindow(assetsFolder, error);
     if (!game->app_) return nullptr;
     if (const auto& data = platform.options().dataFolder)
         game->app_->renderer().sprites().keepRastersIn(*data / "sprite-cache");
     game->appInfo_ = std::make_unique<lt::SdlAppInfo>(lt::SdlAppInfo::Settings{
-        .streamingAssetsFolder = content.assetsFolder,
+        .streamingAssetsFolder = assetsFolder,
         .language =
             options.language.empty() ? std::nullopt : std::optional(platform.app().systemLanguage())});
     game->services_ = platform.services();

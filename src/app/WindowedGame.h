@@ -16,8 +16,10 @@
 // on them. The desktop runs its loop; a page steps it once a display frame.
 class WindowedGame {
 public:
-    // Null, with the reason in error, when no window can be opened.
-    static std::unique_ptr<WindowedGame> Open(const LaunchOptions& options, const GameContent& content,
+    // Null, with the reason in error, when no window can be opened. Only the content's files are
+    // read here, so the content itself may still be loading.
+    static std::unique_ptr<WindowedGame> Open(const LaunchOptions& options,
+                                              const std::filesystem::path& assetsFolder,
                                               lt::HeadlessPlatform& platform, std::string& error);
     // The services the game will be built on; a page puts its own in place before StartSession.
     lt::Services& services() { return services_; }

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <unistd.h>
 
@@ -70,8 +71,9 @@ public:
         options.debugKeys = true;
         options.record = replay.string();
         options.adScreen = setup.adScreen;
-        recording_ =
-            SessionRecording::Start(options, *platform_, *appInfo_, ContentHash(content.assetsFolder));
+        recording_ = SessionRecording::Start(
+            options, *platform_, *appInfo_,
+            std::async(std::launch::deferred, ContentHash, content.assetsFolder).share());
         session_ =
             std::make_unique<GameSession>(content, services, GameSession::Options{true, setup.adScreen});
         router_ = std::make_unique<lt::UiPointerRouter>(session_->scene());

@@ -28,7 +28,7 @@ TEST(WindowedGameTest, TheNextStartReadsTheFirstFramesLargeRastersFromTheDataFol
     long rasterised[2] = {0, 0};
     for (long& count : rasterised) {
         std::string error;
-        auto game = WindowedGame::Open(launch, content, platform, error);
+        auto game = WindowedGame::Open(launch, content.assetsFolder, platform, error);
         ASSERT_TRUE(game) << error;
         game->StartSession(content, launch);
         game->app().renderFrame(game->session().scene());
