@@ -8,6 +8,6 @@ std::unique_ptr<lt::SdlApp> OpenGameWindow(const std::filesystem::path& assetsFo
     const std::filesystem::path iconFile = icon ? icon->file : std::filesystem::path();
     lt::SdlApp::Options options{window, std::move(*sprites), assetsFolder / "sounds"};
     std::unique_ptr<lt::SdlApp> app = lt::SdlApp::create(std::move(options), error);
-    if (app && !iconFile.empty()) app->window().setIcon(iconFile);
+    if (app && !iconFile.empty()) app->setIconAfterFirstFrame(iconFile);
     return app;
 }

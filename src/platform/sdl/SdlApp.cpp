@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lt {
 
@@ -141,6 +142,7 @@ bool SdlApp::quitAsked(const Scene& scene, SdlEvents& events) {
 void SdlApp::renderFrame(const Scene& scene) {
     renderer_->draw(scene);
     SDL_RenderPresent(window_->renderer());
+    if (!icon_.empty()) window_->setIcon(std::exchange(icon_, {}));
 }
 
 bool SdlApp::captureScreenshot(const Scene& scene, const std::filesystem::path& path, std::string& error) {

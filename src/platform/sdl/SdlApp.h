@@ -77,6 +77,9 @@ public:
                  const std::function<bool(PlatformEvents&)>& feed = {});
     // Draws the scene and shows it.
     void renderFrame(const Scene& scene);
+    // The window's icon, from an SVG file, is read once the first frame is shown: it takes a
+    // millisecond to rasterise, and nothing on screen waits for it.
+    void setIconAfterFirstFrame(std::filesystem::path svg) { icon_ = std::move(svg); }
     // Draws the scene and writes what the window would show as a PNG.
     bool captureScreenshot(const Scene& scene, const std::filesystem::path& path, std::string& error);
 
@@ -88,6 +91,7 @@ private:
 
     std::unique_ptr<SdlLibraries> libraries_;
     std::unique_ptr<SdlWindow> window_;
+    std::filesystem::path icon_; // still to be set
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
     SdlHaptics haptics_;

@@ -2,6 +2,7 @@
 #include "platform/sdl/HeadlessDrivers.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlTestEvents.h"
+#include "platform/services/LogCapture.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "support/CaseName.h"
 
@@ -88,6 +89,17 @@ TEST_F(SdlAppTest, RunsUntilTheGameAsksToQuitAndRunsTheQuitHooks) {
 }
 
 // A restart ends the run like a quit, but the game it ends must not save over what comes next.
+// A missing icon is logged when it is read: after the first frame is shown, and only once.
+TEST_F(SdlAppTest, TheIconIsReadOnceTheFirstFrameIsShown) {
+    LogCapture log;
+    app->setIconAfterFirstFrame(LT_ASSETS_DIR "/sprites/no_such_icon.svg");
+    EXPECT_EQ(log.count({"window icon"}), 0);
+    app->renderFrame(*scene);
+    EXPECT_EQ(log.count({"window icon", "no_such_icon.svg"}), 1);
+    app->renderFrame(*scene);
+    EXPECT_EQ(log.count({"window icon"}), 1);
+}
+
 TEST_F(SdlAppTest, ARestartEndsTheRunWithoutTheQuitHooks) {
     class Restarter : public BehaviourOf<Restarter> {
     public:
