@@ -17,9 +17,10 @@
 // SDL's offscreen driver (the software renderer), against a program that only opens SDL's
 // renderer in a window of the same size and shows one frame. A preloaded library ends either
 // program as its first frame is shown. Also a headless launch of one frame, which draws
-// nothing. Each is launched 10 times, the three interleaved, after one launch each to make
-// the save and fill the file cache; it prints the minimum and median of the time that passed
-// and of the processor time taken, and the ratios.
+// nothing. And the window's very first start, on an empty data folder each time. Each is
+// launched 10 times, the four interleaved, after one launch each to make the save and fill the
+// file cache; it prints the minimum and median of the time that passed and of the processor
+// time taken, and the ratios.
 extern char** environ;
 
 namespace {
@@ -86,17 +87,22 @@ int main() {
     const std::vector<std::string> trivial{LT_TRIVIAL_FRAME};
     const std::vector<std::string> windowed{LT_GAME, "--data", data.string(), "--seed", "1"};
     const std::vector<std::string> headless{LT_GAME, "--headless", "--frames", "1", "--data", data.string()};
+    // A player's very first start: no save yet, and no sprite rasters kept from an earlier one.
+    const std::filesystem::path empty = data.string() + "-first";
+    const std::vector<std::string> first{LT_GAME, "--data", empty.string(), "--seed", "1"};
     struct Launch {
         const char* name;
         const std::vector<std::string>& arguments;
-        bool endAtFirstFrame;
+        bool endAtFirstFrame, firstStart;
         std::vector<double> wall, cpu;
     };
-    std::array<Launch, 3> launches{Launch{"trivial SDL2 program", trivial, true, {}, {}},
-                                   Launch{"game in its window", windowed, true, {}, {}},
-                                   Launch{"game headless, 1 frame", headless, false, {}, {}}};
+    std::array<Launch, 4> launches{Launch{"trivial SDL2 program", trivial, true, false, {}, {}},
+                                   Launch{"game in its window", windowed, true, false, {}, {}},
+                                   Launch{"game headless, 1 frame", headless, false, false, {}, {}},
+                                   Launch{"game's very first start", first, true, true, {}, {}}};
     for (int round = -1; round < repetitions; ++round)
         for (Launch& l : launches) {
+            if (l.firstStart) std::filesystem::remove_all(empty);
             const Times times = launch(l.arguments, l.endAtFirstFrame);
             if (times.wall < 0) {
                 std::fprintf(stderr, "%s failed\n", l.name);
@@ -108,9 +114,10 @@ int main() {
             }
         }
     std::filesystem::remove_all(data);
+    std::filesystem::remove_all(empty);
     std::printf("start to first drawn frame, SDL's offscreen driver, 450x800\n");
     std::printf("%-26s %10s %10s %12s %12s\n", "ms", "min", "median", "cpu min", "cpu median");
-    std::array<Summary, 3> wall, cpu;
+    std::array<Summary, 4> wall, cpu;
     for (size_t i = 0; i < launches.size(); ++i) {
         wall[i] = summarise(launches[i].wall);
         cpu[i] = summarise(launches[i].cpu);
@@ -119,6 +126,8 @@ int main() {
     }
     std::printf("%-26s %10.2f %10.2f %12.2f %12.2f\n", "game / trivial", wall[1].min / wall[0].min,
                 wall[1].median / wall[0].median, cpu[1].min / cpu[0].min, cpu[1].median / cpu[0].median);
+    std::printf("%-26s %10.2f %10.2f %12.2f %12.2f\n", "first start / trivial", wall[3].min / wall[0].min,
+                wall[3].median / wall[0].median, cpu[3].min / cpu[0].min, cpu[3].median / cpu[0].median);
     std::printf("goal: game / trivial <= 4\n");
     return 0;
 }
