@@ -8,6 +8,10 @@
 
 namespace lt {
 
+namespace {
+constexpr size_t behaviourLookAhead = 8; // behaviours
+} // namespace
+
 Scene::Scene(Services services) : services_(services), routines_(time_), tweens_(time_), pool_(*this) {}
 
 Scene::~Scene() {
@@ -173,6 +177,9 @@ void Scene::hearContact(uint32_t self, uint32_t other) {
 template <class Hook> void Scene::forEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        // A crowd's behaviours lie all over the heap: asking for one a few turns ahead
+        // hides most of the wait for it.
+        if (i + behaviourLookAhead < count) __builtin_prefetch(list[i + behaviourLookAhead]);
         Behaviour* behaviour = list[i];
         if (behaviour && behaviour->live_) hook(*behaviour);
     }

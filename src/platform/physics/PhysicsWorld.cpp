@@ -10,6 +10,7 @@ namespace lt {
 namespace {
 
 constexpr uint32_t allLayers = 0xFFFFFFFFu;
+constexpr uint32_t lookAhead = 8; // bodies
 
 bool validLayer(int layer) {
     return layer >= 0 && layer < 32;
@@ -140,7 +141,11 @@ void PhysicsWorld::gatherBodies() {
     plainBodies_.clear();
     largeBodies_.clear();
     triggerLayers_ = plainLayers_ = 0;
-    for (uint32_t i = 0; i < colliders_.size(); ++i) {
+    const uint32_t count = static_cast<uint32_t>(colliders_.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        // A crowd's bodies lie all over the heap: asking for one a few turns ahead hides
+        // most of the wait for it.
+        if (i + lookAhead < count) __builtin_prefetch(colliders_[i + lookAhead]);
         PhysicsBody& body = *colliders_[i];
         bool rejoined = body.leftContacts_;
         body.leftContacts_ = false;
