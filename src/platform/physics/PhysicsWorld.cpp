@@ -276,38 +276,51 @@ void PhysicsWorld::countingPass(const std::vector<BodyPair>& from, std::vector<B
         out[counts[bodyOf(pair)]++] = pair;
 }
 
-// Serials grow with registration, as body indices do, so serial keys keep the contacts' order.
-uint64_t PhysicsWorld::serialKey(BodyPair pair) const {
-    return pack(serials_[firstOf(pair)], serials_[secondOf(pair)]);
-}
-
-// Both lists ascend: one merge pass, with the last step's list closed by a key above all.
+// Both lists ascend, so one merge pass tells the new contacts, stepping through both
+// without a branch: either list moves on when its key is not above the other's. The last
+// step's list is closed by a key above all, so the walk ends with this step's.
 void PhysicsWorld::collectBegins() {
+    keyContacts();
     resizeWithRoom(begins_, contacts_.size());
     previous_.push_back(UINT64_MAX);
     const uint64_t* before = previous_.data();
-    const uint8_t* rejoined = rejoined_.data();
+    const uint64_t* keys = contactKeys_.data();
+    const uint8_t* rejoined = contactRejoined_.data();
+    const BodyPair* contacts = contacts_.data();
     ContactBegin* out = begins_.data();
-    size_t count = 0;
-    for (BodyPair contact : contacts_) {
-        const uint32_t a = firstOf(contact), b = secondOf(contact);
-        const uint64_t key = pack(serials_[a], serials_[b]);
-        while (*before < key)
-            ++before;
-        out[count] = {slots_[a], slots_[b]};
-        count += (*before != key) | rejoined[a] | rejoined[b];
+    size_t count = 0, j = 0;
+    for (size_t i = 0; i < contacts_.size();) {
+        const uint64_t key = keys[i], last = before[j];
+        out[count] = {slots_[firstOf(contacts[i])], slots_[secondOf(contacts[i])]};
+        count += (key < last) | ((key == last) & rejoined[i]);
+        i += key <= last;
+        j += last <= key;
     }
     begins_.resize(count);
+}
+
+// Serials grow with registration, as body indices do, so serial keys keep the contacts' order.
+void PhysicsWorld::keyContacts() {
+    resizeWithRoom(contactKeys_, contacts_.size());
+    resizeWithRoom(contactRejoined_, contacts_.size());
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+        const uint32_t a = firstOf(contacts_[i]), b = secondOf(contacts_[i]);
+        contactKeys_[i] = pack(serials_[a], serials_[b]);
+        contactRejoined_[i] = rejoined_[a] | rejoined_[b];
+    }
 }
 
 // Without begins no one heard anything, and every body still takes part as it did when
 // gathered.
 void PhysicsWorld::endStep() {
     stepOpen_ = false;
+    if (begins_.empty()) {
+        previous_.assign(contactKeys_.begin(), contactKeys_.end());
+        return;
+    }
     previous_.clear();
-    for (BodyPair contact : contacts_)
-        if (begins_.empty() || (live(firstOf(contact)) && live(secondOf(contact))))
-            previous_.push_back(serialKey(contact));
+    for (size_t i = 0; i < contacts_.size(); ++i)
+        if (live(firstOf(contacts_[i])) && live(secondOf(contacts_[i]))) previous_.push_back(contactKeys_[i]);
 }
 
 bool PhysicsWorld::live(uint32_t body) const {

@@ -101,8 +101,8 @@ private:
     void sortContacts();
     void countingPass(const std::vector<BodyPair>& from, std::vector<BodyPair>& to,
                       uint32_t (*bodyOf)(uint64_t));
-    uint64_t serialKey(BodyPair pair) const;
     void collectBegins();
+    void keyContacts();
     bool live(uint32_t body) const;
 
     std::vector<PhysicsBody*> colliders_; // registration order; null where removed until compacted
@@ -129,7 +129,9 @@ private:
     std::vector<uint32_t> nearby_;     // entries a search found, reused
     std::vector<BodyPair> candidates_; // pairs whose bounds meet; the first candidateCount_ hold
     size_t candidateCount_ = 0;
-    std::vector<BodyPair> contacts_; // this step's overlapping pairs, sorted
+    std::vector<BodyPair> contacts_;       // this step's overlapping pairs, sorted
+    std::vector<uint64_t> contactKeys_;    // per contact: its bodies' serials, packed as a pair
+    std::vector<uint8_t> contactRejoined_; // per contact: one of its bodies rejoined
     std::vector<BodyPair> sortScratch_;
     std::vector<uint32_t> sortCounts_;
     std::vector<ContactBegin> begins_; // of those, the ones that were not overlapping before
