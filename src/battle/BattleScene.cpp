@@ -59,7 +59,7 @@ lt::ParticleEffect& AddEffect(lt::Entity& entity, const BattleLayout::Effect& ef
 }
 
 lt::Vec3 OnCircle(lt::Vec3 centre, float radius, float degrees) {
-    return centre + lt::Vec3{std::cos(degrees * degToRad), std::sin(degrees * degToRad), 0} * radius;
+    return centre + lt::Vec3{lt::cosine(degrees * degToRad), lt::sine(degrees * degToRad), 0} * radius;
 }
 
 uint32_t LayerBit(int layer) {

@@ -244,7 +244,7 @@ void TurretController::Launch(lt::Vec3 aim, float damage, float speed, bool crit
     const lt::Vec3 origin = firePoint->position();
     const lt::Vec3 d = aim - origin;
     const lt::Vec3 u = d.length() > 0.00001f ? d / d.length() : lt::Vec3{};
-    if (barrel && d.length() > 0.00001f) barrel->setRotation(std::atan2(u.y, u.x) * degreesPerRadian);
+    if (barrel && d.length() > 0.00001f) barrel->setRotation(lt::arcTangent2(u.y, u.x) * degreesPerRadian);
     lt::Entity& shot = scene().pool().take(*turretProjectile, origin);
     shot.setRotation(0);
     shot.setRight({u.x, u.y, 0});

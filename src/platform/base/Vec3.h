@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/PortableMath.h"
+
 #include <cmath>
 
 namespace lt {
@@ -27,7 +29,7 @@ struct Vec3 {
         return l > 0 ? *this / l : Vec3{};
     }
     // Distance in the plane, z ignored.
-    float planarDistance(Vec3 o) const { return std::hypot(x - o.x, y - o.y); }
+    float planarDistance(Vec3 o) const { return planarLength(x - o.x, y - o.y); }
 
     static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 };
@@ -35,7 +37,7 @@ struct Vec3 {
 // Rotates v about the z axis by the given angle in degrees.
 inline Vec3 rotateZ(Vec3 v, float degrees) {
     constexpr float degToRad = 3.14159265358979323846f / 180.0f;
-    float c = std::cos(degrees * degToRad), s = std::sin(degrees * degToRad);
+    float c = cosine(degrees * degToRad), s = sine(degrees * degToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 

@@ -1,6 +1,6 @@
 #include "platform/core/Ease.h"
 
-#include <cmath>
+#include "platform/base/PortableMath.h"
 
 namespace lt {
 
@@ -29,11 +29,11 @@ float applyEase(Ease ease, float t) {
         return 1 + (overshoot + 1) * u * u * u + overshoot * u * u;
     }
     case Ease::InSine:
-        return 1 - std::cos(t * pi / 2);
+        return 1 - cosine(t * pi / 2);
     case Ease::OutSine:
-        return std::sin(t * pi / 2);
+        return sine(t * pi / 2);
     case Ease::InOutSine:
-        return -(std::cos(pi * t) - 1) / 2;
+        return -(cosine(pi * t) - 1) / 2;
     }
     return t;
 }

@@ -116,7 +116,7 @@ Vec3 Entity::right() const {
 void Entity::setRight(Vec3 direction) {
     if (direction.x == 0 && direction.y == 0) return;
     constexpr float radToDeg = 180.0f / 3.14159265358979323846f;
-    setRotation(std::atan2(direction.y, direction.x) * radToDeg);
+    setRotation(arcTangent2(direction.y, direction.x) * radToDeg);
 }
 
 void Entity::rotateAround(Vec3 point, Vec3 axis, float degrees) {
