@@ -207,7 +207,7 @@ void EnemyController::LaunchProjectile() {
     if (!enemyProjectile) return;
     const lt::Vec3 origin = firePos ? firePos->position() : entity().position();
     const lt::Vec3 u = unitTowards(origin, TurretPosition());
-    lt::Entity& shot = scene().instantiate(*enemyProjectile, origin);
+    lt::Entity& shot = scene().pool().take(*enemyProjectile, origin);
     shot.setRotation(0);
     shot.setRight({u.x, u.y, 0});
     if (auto* projectile = shot.getComponent<EnemyProjectile>())

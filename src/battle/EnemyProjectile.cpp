@@ -15,7 +15,7 @@ void EnemyProjectile::Initial(lt::Vec3 direction, float speed, float mAttack) {
 
 void EnemyProjectile::onUpdate() {
     if (Battle::game().currentState == GameManager::GAME_STATE::HOME_MENU) {
-        scene().destroy(&entity());
+        scene().pool().giveBack(entity());
         return;
     }
     entity().translate(moveDirection * moveSpeed);
@@ -27,5 +27,5 @@ void EnemyProjectile::onTrigger(lt::Entity& other) {
         turret->Damage(attack);
         if (turret->HP > 0 && projectileFx) scene().pool().take(*projectileFx, entity().position());
     }
-    scene().destroy(&entity());
+    scene().pool().giveBack(entity());
 }

@@ -8,8 +8,9 @@ namespace lt {
 class Entity;
 }
 
-// A ranged enemy's shot: created anew at each attack, flies a fixed distance per frame
-// and is destroyed when it reaches the turret.
+// A ranged enemy's shot: taken from the scene's pool at each attack, flies a fixed distance
+// per frame and goes back to the pool when it reaches the turret, so a crowd of archers makes
+// no new entities (nor copies of their names) once its first volleys are in the air.
 class EnemyProjectile : public lt::BehaviourOf<EnemyProjectile> {
 public:
     lt::Vec3 moveDirection{};

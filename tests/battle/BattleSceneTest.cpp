@@ -150,15 +150,16 @@ TEST_F(BattleSceneTest, ARunAndTheReturnHomeLeaveNoEnemyShotOrEffectBehind) {
         for (const auto& enemy : game().enemyList)
             EXPECT_FALSE(enemy);
     }
-    // Enemies and their shots are created anew and destroyed: only the templates remain.
+    // Enemies are created anew and destroyed: only their templates remain. Shots wait in the
+    // scene's pool, none of them flying.
     size_t enemies = 0;
-    size_t enemyShots = 0;
+    size_t flyingShots = 0;
     for (const auto& root : scene().roots()) {
         enemies += root->getComponent<EnemyController>() != nullptr;
-        enemyShots += root->getComponent<EnemyProjectile>() != nullptr;
+        flyingShots += root->getComponent<EnemyProjectile>() != nullptr && root->activeSelf();
     }
     EXPECT_EQ(enemies, content.enemyTemplates.size());
-    EXPECT_EQ(enemyShots, 1u);
+    EXPECT_EQ(flyingShots, 0u);
 }
 
 struct BrokenCase {

@@ -250,7 +250,9 @@ TEST_F(EnemyControllerTest, ARangedEnemyShootsAProjectileThatFliesPerFrameAndHit
     lt::Ref<EnemyProjectile> shot(shots[0]);
     steps(60);
     EXPECT_FLOAT_EQ(before - turret().HP, 10);
-    EXPECT_FALSE(shot) << "destroyed on its hit";
+    ASSERT_TRUE(shot) << "back in the pool on its hit, not destroyed";
+    EXPECT_EQ(live<EnemyProjectile>(), std::vector<EnemyProjectile*>{shot.get()})
+        << "the next shot is the same one";
 }
 
 TEST_F(EnemyControllerTest, AnEnemyShotStillFlyingAtTheReturnHomeGoesWithTheRun) {
@@ -260,7 +262,8 @@ TEST_F(EnemyControllerTest, AnEnemyShotStillFlyingAtTheReturnHomeGoesWithTheRun)
     lt::Ref<EnemyProjectile> shot(live<EnemyProjectile>().at(0));
     game().BackToHome();
     steps(2);
-    EXPECT_FALSE(shot);
+    ASSERT_TRUE(shot);
+    EXPECT_FALSE(shot->entity().activeSelf()) << "back in the pool";
 }
 
 } // namespace
