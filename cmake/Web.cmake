@@ -17,6 +17,10 @@ set(LT_ICU_DATA "$<IF:$<BOOL:$<TARGET_PROPERTY:LT_WEB_PAGE>>,${LT_ICU_PAGE_DATA}
 # Its libc++ names the coroutine library std::experimental, which its clang still accepts.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=1048576)
+# The browser's vector instructions make the battle's frame a twentieth faster; every browser
+# with WebGL 2 has them. (Optimising at link time gains little more and makes each program's
+# link take a minute.)
+add_compile_options(-msimd128)
 # Every program but the page runs under node, on the real file system, with the real environment.
 set(lt_on_node "$<NOT:$<BOOL:$<TARGET_PROPERTY:LT_WEB_PAGE>>>")
 add_link_options("$<${lt_on_node}:-sENVIRONMENT=node>" "$<${lt_on_node}:-sNODERAWFS=1>"
