@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { dump, launch, newProfile, openGame, play, removeProfile, serve, tap, waitForFrame } from './browser.mjs';
+import { canvasSize, dump, launch, newProfile, openGame, play, removeProfile, serve, tap, waitForFrame } from './browser.mjs';
 
 const site = resolve(process.env.SITE ?? 'build/web/site');
 const shots = process.env.SHOTS ? resolve(process.env.SHOTS) : null;
@@ -52,6 +52,26 @@ test('a first launch shows the tutorial over home', async () => {
   assert.equal(state.prefs.FirstData, 1);
   assert.equal(state.language, 'English');
   await screenshot('home');
+});
+
+// Crisp and letterboxed: the canvas keeps the picture's shape, as wide as the phone, centred, with
+// one pixel of its own for every pixel of the screen it covers.
+test('the canvas is the picture\'s shape, centred, at the device\'s pixel ratio', async () => {
+  const shown = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const r = canvas.getBoundingClientRect();
+    return {
+      box: { x: r.left, y: r.top, width: r.width, height: r.height },
+      pixels: { width: canvas.width, height: canvas.height },
+      screen: { width: innerWidth, height: innerHeight, ratio: devicePixelRatio },
+    };
+  });
+  const { box, pixels, screen } = shown;
+  assert.equal(box.width, screen.width, 'as wide as a tall phone');
+  assert.ok(Math.abs(box.height - (box.width * canvasSize.height) / canvasSize.width) < 1, 'the picture\'s shape');
+  assert.ok(Math.abs(box.y - (screen.height - box.height) / 2) < 1, 'centred');
+  assert.equal(pixels.width, Math.round(box.width * screen.ratio));
+  assert.ok(Math.abs(pixels.height - box.height * screen.ratio) <= 1, 'a canvas pixel for each screen pixel');
 });
 
 test('touch taps start a run, buy an in-run upgrade, and after the run a factory level', async () => {
