@@ -104,7 +104,13 @@ async function runFigures(page) {
   const work = await page.evaluate(() => window.frameWork);
   const seconds = ((await page.evaluate(() => performance.now())) - start) / 1000;
   const state = await dump(page);
+  // The pixels drawn each frame: in headless Chromium a software rasteriser fills them.
+  const canvas = await page.evaluate(() => {
+    const { width, height } = document.getElementById('canvas');
+    return { width, height };
+  });
   return {
+    canvas,
     world: state.currentWorld + 1,
     enemies: state.enemies,
     wave: state.currentWave,
