@@ -12,8 +12,8 @@
 
 namespace {
 
-// The first frame of two starts on one data folder: the second reads back the large rasters
-// the first kept there, one fewer rasterisation for each kept file.
+// The first frame of two starts on one data folder: the second reads back, ahead, the large
+// rasters the first kept there, one fewer rasterisation for each kept file.
 TEST(WindowedGameTest, TheNextStartReadsTheFirstFramesLargeRastersFromTheDataFolder) {
     lt::useHeadlessDrivers();
     const GameContent content = GameContent::Load(LT_ASSETS_DIR);
@@ -25,18 +25,23 @@ TEST(WindowedGameTest, TheNextStartReadsTheFirstFramesLargeRastersFromTheDataFol
     platformOptions.seed = 3;
     lt::HeadlessPlatform platform(platformOptions);
     const LaunchOptions launch;
-    long rasterised[2] = {0, 0};
-    for (long& count : rasterised) {
+    long rasterised[2] = {0, 0}, readAhead[2] = {0, 0};
+    for (int start = 0; start < 2; ++start) {
         std::string error;
         auto game = WindowedGame::Open(launch, content.assetsFolder, platform, error);
         ASSERT_TRUE(game) << error;
         game->StartSession(content, launch);
         game->app().renderFrame(game->session().scene());
-        count = game->app().renderer().sprites().rasterisations();
+        rasterised[start] = game->app().renderer().sprites().rasterisations();
+        readAhead[start] = game->app().renderer().sprites().rasters().foundAhead();
     }
-    const auto kept = std::distance(std::filesystem::directory_iterator(data / "sprite-cache"), {});
+    long kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "sprite-cache"))
+        kept += entry.path().extension() == ".raster" ? 1 : 0;
     EXPECT_GT(kept, 0);
     EXPECT_EQ(rasterised[1], rasterised[0] - kept);
+    EXPECT_EQ(readAhead[0], 0);
+    EXPECT_EQ(readAhead[1], kept) << "all of them, read ahead while the scene was built";
     std::filesystem::remove_all(data);
 }
 

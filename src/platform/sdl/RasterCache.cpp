@@ -1,5 +1,7 @@
 #include "platform/sdl/RasterCache.h"
 
+#include "platform/base/Meanwhile.h"
+
 #include <SDL_image.h>
 #include <unistd.h>
 
@@ -76,18 +78,37 @@ std::filesystem::path RasterCache::fileOf(uint64_t key) const {
     return folder_ / name;
 }
 
-SurfacePtr RasterCache::find(uint64_t key, int width, int height, uint32_t format) const {
+SurfacePtr RasterCache::find(uint64_t key, int width, int height, uint32_t format) {
     if (folder_.empty() || width * height < smallestKept) return nullptr;
-    const std::filesystem::path path = fileOf(key);
+    const Asked asked{key, width, height, format, 0};
+    SurfacePtr found = takeAhead(asked);
+    if (found)
+        ++foundAhead_;
+    else
+        found = read(fileOf(key), asked);
+    if (found && !firstFrameShown_) used_.push_back(asked);
+    return found;
+}
+
+SurfacePtr RasterCache::takeAhead(const Asked& asked) {
+    if (reading_.valid()) ahead_ = reading_.get();
+    for (auto& [read, raster] : ahead_)
+        if (read.key == asked.key && read.width == asked.width && read.height == asked.height &&
+            read.format == asked.format)
+            return std::move(raster);
+    return nullptr;
+}
+
+SurfacePtr RasterCache::read(const std::filesystem::path& path, const Asked& asked) {
     FilePtr file(std::fopen(path.c_str(), "rb"));
     Header header{};
     if (!file || std::fread(&header, sizeof header, 1, file.get()) != 1 ||
-        std::memcmp(header.magic, magic, sizeof magic) != 0 || header.key != key || header.width != width ||
-        header.height != height || header.format != format)
+        std::memcmp(header.magic, magic, sizeof magic) != 0 || header.key != asked.key ||
+        header.width != asked.width || header.height != asked.height || header.format != asked.format)
         return nullptr;
-    SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+    SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, asked.width, asked.height, 32, asked.format));
     if (!raster) return nullptr;
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < asked.height; ++y)
         if (std::fread(row(*raster, y), rowBytes(*raster), 1, file.get()) != 1) return nullptr;
     if (checksumOf(*raster) != header.checksum) return nullptr;
     // Read now: the files read longest ago are the first to go when the folder is full.
@@ -96,8 +117,36 @@ SurfacePtr RasterCache::find(uint64_t key, int width, int height, uint32_t forma
     return raster;
 }
 
-void RasterCache::keep(uint64_t key, const SDL_Surface& raster) const {
+void RasterCache::readAhead() {
+    std::vector<Asked> listed(mostListed);
+    FilePtr file(folder_.empty() ? nullptr : std::fopen(listFile().c_str(), "rb"));
+    listed.resize(file ? std::fread(listed.data(), sizeof(Asked), listed.size(), file.get()) : 0);
+    if (listed.empty()) return;
+    std::vector<std::filesystem::path> files;
+    for (const Asked& asked : listed)
+        files.push_back(fileOf(asked.key));
+    reading_ = std::async(meanwhile, [listed, files] {
+        Read read;
+        for (size_t i = 0; i < listed.size(); ++i)
+            read.emplace_back(listed[i], RasterCache::read(files[i], listed[i]));
+        return read;
+    });
+}
+
+void RasterCache::frameShown() {
+    if (firstFrameShown_) return;
+    firstFrameShown_ = true;
+    ahead_.clear();
+    if (folder_.empty() || used_.empty()) return;
+    used_.resize(std::min(used_.size(), mostListed));
+    if (FilePtr file{std::fopen(listFile().c_str(), "wb")})
+        std::fwrite(used_.data(), sizeof(Asked), used_.size(), file.get());
+    used_.clear();
+}
+
+void RasterCache::keep(uint64_t key, const SDL_Surface& raster) {
     if (folder_.empty() || raster.w * raster.h < smallestKept || raster.format->BytesPerPixel != 4) return;
+    if (!firstFrameShown_) used_.push_back({key, raster.w, raster.h, raster.format->format, 0});
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     const std::filesystem::path path = fileOf(key);

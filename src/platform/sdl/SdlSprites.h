@@ -25,8 +25,15 @@ public:
     static constexpr size_t uprightCapacity = size_t{1} << 20; // pixels
 
     SdlSprites(SDL_Renderer* renderer, SpriteManifest manifest, size_t capacity = defaultCapacity);
-    // Large rasters are kept in the folder from now on and read back instead of rasterised.
-    void keepRastersIn(std::filesystem::path folder) { rasters_ = RasterCache(std::move(folder)); }
+    // Large rasters are kept in the folder from now on and read back instead of rasterised;
+    // those the last start's first frame used are read ahead at once.
+    void keepRastersIn(std::filesystem::path folder) {
+        rasters_ = RasterCache(std::move(folder));
+        rasters_.readAhead();
+    }
+    // After every frame drawn.
+    void frameShown() { rasters_.frameShown(); }
+    const RasterCache& rasters() const { return rasters_; }
 
     const SpriteManifest::Sprite* find(const std::string& name) const { return manifest_.find(name); }
     float pixelsPerWorldUnit() const { return manifest_.pixelsPerWorldUnit(); }

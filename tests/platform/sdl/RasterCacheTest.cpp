@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(RasterCacheTest, AKeptRasterReadsBackPixelForPixel) {
-    const RasterCache cache(folder);
+    RasterCache cache(folder);
     const uint64_t key = RasterCache::keyOf("<svg/>", 120, 90, format);
     const SurfacePtr raster = patterned(120, 90);
     cache.keep(key, *raster);
@@ -84,7 +84,7 @@ struct Asked {
 class RasterCacheMissTest : public RasterCacheTest, public ::testing::WithParamInterface<Asked> {};
 
 TEST_P(RasterCacheMissTest, FindsNothingForWhatWasNotKept) {
-    const RasterCache cache(folder);
+    RasterCache cache(folder);
     const uint64_t key = RasterCache::keyOf("<svg/>", 120, 90, format);
     cache.keep(key, *patterned(120, 90));
     const Asked& asked = GetParam();
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Differences, RasterCacheMissTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RasterCacheTest, ADamagedOrShortFileIsNotUsed) {
-    const RasterCache cache(folder);
+    RasterCache cache(folder);
     const uint64_t key = RasterCache::keyOf("<svg/>", 120, 90, format);
     cache.keep(key, *patterned(120, 90));
     const std::filesystem::path file = files().at(0);
@@ -120,14 +120,35 @@ TEST_F(RasterCacheTest, ADamagedOrShortFileIsNotUsed) {
 TEST_F(RasterCacheTest, SmallRastersAndNoFolderKeepNothing) {
     RasterCache(folder).keep(1, *patterned(99, 100));
     EXPECT_TRUE(files().empty());
-    const RasterCache none;
+    RasterCache none;
     none.keep(2, *patterned(120, 90));
     EXPECT_FALSE(none.find(2, 120, 90, format));
 }
 
+TEST_F(RasterCacheTest, TheNextStartReadsAheadWhatTheFirstFrameUsedAndOnlyThat) {
+    const SurfacePtr first = patterned(120, 90, 1), later = patterned(120, 90, 2);
+    {
+        RasterCache start(folder);
+        start.keep(1, *first);
+        start.frameShown();
+        start.keep(2, *later);
+        start.frameShown();
+    }
+    RasterCache next(folder);
+    next.readAhead();
+    const SurfacePtr read = next.find(1, 120, 90, format);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(samePixels(*read, *first));
+    EXPECT_EQ(next.foundAhead(), 1);
+    const SurfacePtr readLater = next.find(2, 120, 90, format);
+    ASSERT_TRUE(readLater);
+    EXPECT_TRUE(samePixels(*readLater, *later));
+    EXPECT_EQ(next.foundAhead(), 1) << "used after the first frame: read when asked";
+}
+
 TEST_F(RasterCacheTest, AFullFolderLetsGoOfTheRasterReadLongestAgo) {
     const uintmax_t oneFile = 120 * 90 * 4 + 64;
-    const RasterCache cache(folder, oneFile * 2 + oneFile / 2);
+    RasterCache cache(folder, oneFile * 2 + oneFile / 2);
     const SurfacePtr raster = patterned(120, 90);
     cache.keep(1, *raster);
     cache.keep(2, *raster);

@@ -242,18 +242,23 @@ TEST_F(SdlRendererTest, AKeptRasterDrawsTheSameOnTheNextStartWithoutRasterising)
     ASSERT_TRUE(shoot(scene, "rasterised.png"));
     const std::vector<Uint32> rasterised = pixelsOf(*shot);
     EXPECT_EQ(renderer->sprites().rasterisations(), 1);
-    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 1);
-    const std::filesystem::path file = std::filesystem::directory_iterator(kept)->path();
+    std::vector<std::filesystem::path> rasters;
+    for (const auto& entry : std::filesystem::directory_iterator(kept))
+        if (entry.path().extension() == ".raster") rasters.push_back(entry.path());
+    ASSERT_EQ(rasters.size(), 1u);
+    const std::filesystem::path file = rasters.front();
 
     start();
     ASSERT_TRUE(shoot(scene, "read.png"));
     EXPECT_EQ(renderer->sprites().rasterisations(), 0);
+    EXPECT_EQ(renderer->sprites().rasters().foundAhead(), 1) << "read ahead, as the first frame used it";
     EXPECT_EQ(pixelsOf(*shot), rasterised);
 
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
     start();
     ASSERT_TRUE(shoot(scene, "again.png"));
     EXPECT_EQ(renderer->sprites().rasterisations(), 1) << "a damaged file is rasterised again";
+    EXPECT_EQ(renderer->sprites().rasters().foundAhead(), 0);
     EXPECT_EQ(pixelsOf(*shot), rasterised);
 }
 
