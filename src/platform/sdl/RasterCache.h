@@ -28,6 +28,8 @@ public:
     explicit RasterCache(std::filesystem::path folder, uintmax_t budget = defaultBudget)
         : folder_(std::move(folder)), budget_(budget) {}
 
+    // Whether a raster of that size is kept (and found).
+    bool keeps(int width, int height) const { return !folder_.empty() && width * height >= smallestKept; }
     // Identifies a raster of the SVG source at the size and four-byte pixel format.
     static uint64_t keyOf(std::string_view svg, int width, int height, uint32_t format);
     // The kept raster, or null when there is none that matches.

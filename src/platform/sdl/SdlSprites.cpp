@@ -152,21 +152,27 @@ SurfacePtr SdlSprites::load(const SpriteManifest::Sprite& sprite, int width, int
 }
 
 SurfacePtr SdlSprites::rasterise(const SpriteManifest::Sprite& sprite, int width, int height) {
-    std::ifstream in(sprite.file, std::ios::binary);
-    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const bool keepable = format_ != SDL_PIXELFORMAT_UNKNOWN;
-    const uint64_t key = RasterCache::keyOf(svg, width, height, format_);
-    if (keepable)
+    // Only a raster the cache may keep needs the SVG's bytes for its key.
+    const bool keepable = format_ != SDL_PIXELFORMAT_UNKNOWN && rasters_.keeps(width, height);
+    std::string svg;
+    uint64_t key = 0;
+    if (keepable) {
+        std::ifstream in(sprite.file, std::ios::binary);
+        svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in) {
+            SDL_SetError("cannot read the file");
+            return nullptr;
+        }
+        key = RasterCache::keyOf(svg, width, height, format_);
         if (SurfacePtr kept = rasters_.find(key, width, height, format_)) return kept;
-    if (!in) {
-        SDL_SetError("cannot read the file");
-        return nullptr;
     }
+    SDL_RWops* source = keepable ? SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))
+                                 : SDL_RWFromFile(sprite.file.string().c_str(), "rb");
+    if (!source) return nullptr;
     ++rasterisations_;
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SurfacePtr surface(source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr);
-    if (source) SDL_RWclose(source);
-    if (surface && keepable && surface->format->format != format_)
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
+    SDL_RWclose(source);
+    if (surface && format_ != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format_)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
     // The SVG reader keeps the picture's proportions; a sprite drawn out of them is stretched
     // here, once, to exactly its drawn size.
