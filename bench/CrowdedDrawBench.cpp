@@ -1,8 +1,10 @@
 #include "app/OffscreenCamera.h"
+#include "bench/MinAndMedian.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/CrowdedRun.h"
+#include "tests/support/SdlAllocationCounter.h"
 
 #include <SDL.h>
 
@@ -29,36 +31,8 @@ constexpr int world = 4; // the fifth
 constexpr int repetitions = 10;
 constexpr int framesPerRepetition = 20;
 
-long sdlAllocations = 0;
-
-void* countedMalloc(size_t size) {
-    ++sdlAllocations;
-    return std::malloc(size);
-}
-void* countedCalloc(size_t count, size_t size) {
-    ++sdlAllocations;
-    return std::calloc(count, size);
-}
-void* countedRealloc(void* block, size_t size) {
-    ++sdlAllocations;
-    return std::realloc(block, size);
-}
-void uncountedFree(void* block) {
-    std::free(block);
-}
-
 double millisSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Summary {
-    double min = 0, median = 0;
-};
-
-Summary summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return {values.front(), n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2};
 }
 
 // The floor: the recorded copies at the textures' own size, in output pixels.
@@ -98,7 +72,7 @@ Arguments parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Arguments arguments = parse(argc, argv);
-    SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, uncountedFree);
+    const SdlAllocationCounter sdlAllocations;
     lt::Log::setLevel(lt::Log::Level::Error);
     CrowdedRun run(world, arguments.enemies);
     std::string error;
@@ -125,12 +99,12 @@ int main(int argc, char** argv) {
             run.step(1);
             copies.clear();
             renderer.canvas().recordCopies(&copies);
-            const long sdlBefore = sdlAllocations, ownBefore = heapAllocations.load();
+            const long sdlBefore = sdlAllocations.count(), ownBefore = heapAllocations.load();
             const auto start = Clock::now();
             renderer.draw(run.scene());
             SDL_RenderFlush(sdl);
             sceneMillis += millisSince(start);
-            sdlDuring += sdlAllocations - sdlBefore;
+            sdlDuring += sdlAllocations.count() - sdlBefore;
             ownDuring += heapAllocations.load() - ownBefore;
             renderer.canvas().recordCopies(nullptr);
             ++drawn;
@@ -145,7 +119,7 @@ int main(int argc, char** argv) {
     }
     if (!arguments.screenshot.empty() && !camera->capture(run.scene(), arguments.screenshot, error))
         std::fprintf(stderr, "%s\n", error.c_str());
-    const Summary s = summarise(scene), f = summarise(floor);
+    const MinAndMedian s = minAndMedian(scene), f = minAndMedian(floor);
     std::printf("world 5, %d enemies, %zu copies a frame (%zu plain), 450x800, software renderer\n",
                 run.alive(), copies.size(), plain);
     std::printf("%-28s %10s %10s\n", "ms a frame", "min", "median");

@@ -1,3 +1,4 @@
+#include "bench/MinAndMedian.h"
 #include "platform/base/Log.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/CrowdedBattle.h"
@@ -32,10 +33,8 @@ struct Figures {
 };
 
 Figures summarise(std::vector<double> micros, long allocations, long frames) {
-    std::sort(micros.begin(), micros.end());
-    const size_t n = micros.size();
-    const double median = n % 2 ? micros[n / 2] : (micros[n / 2 - 1] + micros[n / 2]) / 2;
-    return {micros.front(), median, static_cast<double>(allocations) / static_cast<double>(frames)};
+    const MinAndMedian spread = minAndMedian(std::move(micros));
+    return {spread.min, spread.median, static_cast<double>(allocations) / static_cast<double>(frames)};
 }
 
 } // namespace

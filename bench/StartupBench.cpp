@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/MinAndMedian.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -68,16 +70,6 @@ Times launch(const std::vector<std::string>& arguments, bool endAtFirstFrame) {
     return {wall, millis(usage.ru_utime) + millis(usage.ru_stime)};
 }
 
-struct Summary {
-    double min = 0, median = 0;
-};
-
-Summary summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return {values.front(), n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2};
-}
-
 } // namespace
 
 int main() {
@@ -117,10 +109,10 @@ int main() {
     std::filesystem::remove_all(empty);
     std::printf("start to first drawn frame, SDL's offscreen driver, 450x800\n");
     std::printf("%-26s %10s %10s %12s %12s\n", "ms", "min", "median", "cpu min", "cpu median");
-    std::array<Summary, 4> wall, cpu;
+    std::array<MinAndMedian, 4> wall, cpu;
     for (size_t i = 0; i < launches.size(); ++i) {
-        wall[i] = summarise(launches[i].wall);
-        cpu[i] = summarise(launches[i].cpu);
+        wall[i] = minAndMedian(launches[i].wall);
+        cpu[i] = minAndMedian(launches[i].cpu);
         std::printf("%-26s %10.1f %10.1f %12.1f %12.1f\n", launches[i].name, wall[i].min, wall[i].median,
                     cpu[i].min, cpu[i].median);
     }

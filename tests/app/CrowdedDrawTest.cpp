@@ -2,6 +2,7 @@
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "support/CrowdedRun.h"
+#include "support/SdlAllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,6 @@
 #include <vector>
 
 namespace {
-
-long sdlAllocations = 0;
-
-void* countedMalloc(size_t size) {
-    ++sdlAllocations;
-    return std::malloc(size);
-}
-void* countedCalloc(size_t count, size_t size) {
-    ++sdlAllocations;
-    return std::calloc(count, size);
-}
-void* countedRealloc(void* block, size_t size) {
-    ++sdlAllocations;
-    return std::realloc(block, size);
-}
 
 // A run of the fifth world with a crowd on the screen, drawn by the shipped renderer on SDL's
 // software renderer, frame after frame while the game plays on: the sprites, widgets and
@@ -45,22 +31,20 @@ TEST(CrowdedDrawTest, ACrowdedRunIsDrawnFromTexturesOfItsOwnSize) {
         renderer.draw(run.scene());
         SDL_RenderFlush(sdl);
     }
-    SDL_malloc_func oldMalloc;
-    SDL_calloc_func oldCalloc;
-    SDL_realloc_func oldRealloc;
-    SDL_free_func oldFree;
-    SDL_GetMemoryFunctions(&oldMalloc, &oldCalloc, &oldRealloc, &oldFree);
-    SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, oldFree);
     constexpr int frames = 60;
     std::vector<lt::SdlCanvas::Copy> copies;
-    renderer.canvas().recordCopies(&copies);
-    for (int frame = 0; frame < frames; ++frame) {
-        run.step(1);
-        renderer.draw(run.scene());
-        SDL_RenderFlush(sdl);
+    long sdlAllocations = 0;
+    {
+        const SdlAllocationCounter counter;
+        renderer.canvas().recordCopies(&copies);
+        for (int frame = 0; frame < frames; ++frame) {
+            run.step(1);
+            renderer.draw(run.scene());
+            SDL_RenderFlush(sdl);
+        }
+        renderer.canvas().recordCopies(nullptr);
+        sdlAllocations = counter.count();
     }
-    renderer.canvas().recordCopies(nullptr);
-    SDL_SetMemoryFunctions(oldMalloc, oldCalloc, oldRealloc, oldFree);
     const auto scaled = std::count_if(copies.begin(), copies.end(), [](const auto& c) { return !c.plain; });
     EXPECT_GT(copies.size(), size_t{150 * frames});
     EXPECT_LE(scaled, static_cast<long>(copies.size() / 100)) << scaled << " of " << copies.size();
