@@ -174,6 +174,9 @@ int main() {
             lt::Log::error("the game's canvas cannot be opened: " + error);
             return 1;
         }
+        // No rasters kept: the data folder is the save, which goes whole to the browser's
+        // storage after every commit, and tens of megabytes of them held every copy up.
+        page->game->app().renderer().sprites().keepRastersIn({});
         page->game->services().saves = &page->saves;
         page->game->services().keeping = &page->keeping;
         page->game->StartSession(page->content, page->options);
