@@ -11,8 +11,8 @@ namespace lt {
 // Clips mixed on channels into SDL's sound device, as the game's sounds need no more: WAV
 // files converted once to the device's format, each channel playing one clip once or in a loop
 // at its own volume, the channels paused and resumed together (a clip started meanwhile plays).
-// SDL calls mix() on its sound
-// thread; every other call holds the device's lock while it changes the channels.
+// SDL calls mix() on its sound thread; every other call holds the device's lock while it changes
+// the channels.
 class SdlMixer {
 public:
     static constexpr int maxVolume = SDL_MIX_MAXVOLUME;
