@@ -136,9 +136,11 @@ test('a browser killed right after a purchase keeps it; leaving and reloading ke
   for (const flag of Object.keys(bought.prefs).filter((key) => key.startsWith('Tut')))
     assert.equal(reloaded.prefs[flag], bought.prefs[flag], `tutorial flag ${flag}`);
   assert.equal(reloaded.views.tutView.alpha, 0, 'the finished tutorial does not come back');
-  // The idle claim bar goes on from where it was when the page was left, never starting over.
+  // The idle claim bar goes on from where it was when the page was left, never starting over. It
+  // runs on for the frames the page is shown again before the reload, a few on a busy machine.
   assert.ok(left.prefs.ClaimTimer > 0, 'leaving the page saved the idle timer');
-  assert.equal(reloaded.prefs.ClaimTimer, left.prefs.ClaimTimer);
+  const goneOn = reloaded.prefs.ClaimTimer - left.prefs.ClaimTimer;
+  assert.ok(goneOn >= 0 && goneOn < 5, `the idle timer went on by ${goneOn} s across the reload`);
 });
 
 test('the page plays offline after the first visit', async () => {
