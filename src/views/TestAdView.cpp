@@ -27,7 +27,12 @@ void TestAdView::PlayAd(KIND kind, float countdownSeconds, Answer answer) {
 
 // A real ad covers the game the moment it opens, so the screen shows without a fade.
 void TestAdView::Begin() {
-    framesLeft_ = static_cast<int>(std::lround(ads_.front().countdownSeconds * time().targetFrameRate));
+    const Ad& ad = ads_.front();
+    framesLeft_ = static_cast<int>(std::lround(ad.countdownSeconds * time().targetFrameRate));
+    titleTxt->text = Localized(TextIdName(TextId::TEST_AD_TITLE));
+    kindTxt->text = Localized(
+        TextIdName(ad.kind == KIND::REWARDED ? TextId::TEST_AD_REWARDED : TextId::TEST_AD_INTERSTITIAL));
+    noteTxt->text = Localized(TextIdName(TextId::TEST_AD_NOTE));
     Refresh();
     CompleteShow();
 }
@@ -44,14 +49,12 @@ void TestAdView::CloseAd() {
     if (answer) answer(completed);
 }
 
+// What changes as the countdown runs.
 void TestAdView::Refresh() {
     const Ad& ad = ads_.front();
     const bool rewarded = ad.kind == KIND::REWARDED;
     const bool ended = framesLeft_ <= 0;
     const float left = SecondsLeft();
-    titleTxt->text = Localized(TextIdName(TextId::TEST_AD_TITLE));
-    kindTxt->text = Localized(TextIdName(rewarded ? TextId::TEST_AD_REWARDED : TextId::TEST_AD_INTERSTITIAL));
-    noteTxt->text = Localized(TextIdName(TextId::TEST_AD_NOTE));
     const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
     countdownTxt->text =
         ended ? Localized(TextIdName(rewarded ? TextId::TEST_AD_REWARD_EARNED : TextId::TEST_AD_OVER))

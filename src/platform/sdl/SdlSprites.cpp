@@ -145,7 +145,10 @@ const SDL_Surface* SdlSprites::uprightToTurn(const Key& key) {
 // In the renderer's own format, so that neither the texture nor a copy of it converts pixels.
 SurfacePtr SdlSprites::load(const SpriteManifest::Sprite& sprite, int width, int height) {
     if (width > 0) return rasterise(sprite, width, height);
-    SurfacePtr surface(IMG_Load(sprite.file.string().c_str()));
+    return inRendererFormat(SurfacePtr(IMG_Load(sprite.file.string().c_str())));
+}
+
+SurfacePtr SdlSprites::inRendererFormat(SurfacePtr surface) const {
     if (surface && format_ != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format_)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
     return surface;
@@ -170,10 +173,8 @@ SurfacePtr SdlSprites::rasterise(const SpriteManifest::Sprite& sprite, int width
                                  : SDL_RWFromFile(sprite.file.string().c_str(), "rb");
     if (!source) return nullptr;
     ++rasterisations_;
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
+    SurfacePtr surface = inRendererFormat(SurfacePtr(IMG_LoadSizedSVG_RW(source, width, height)));
     SDL_RWclose(source);
-    if (surface && format_ != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format_)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
     // The SVG reader keeps the picture's proportions; a sprite drawn out of them is stretched
     // here, once, to exactly its drawn size.
     if (surface && (surface->w != width || surface->h != height)) {

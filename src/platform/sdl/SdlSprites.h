@@ -88,6 +88,8 @@ private:
     const SDL_Surface* uprightToTurn(const Key& key);
     SurfacePtr load(const SpriteManifest::Sprite& sprite, int width, int height);
     SurfacePtr rasterise(const SpriteManifest::Sprite& sprite, int width, int height);
+    // The surface in the renderer's own format, converted where it is not.
+    SurfacePtr inRendererFormat(SurfacePtr surface) const;
     SurfacePtr compose(const Key& key);
     void reportOnce(const std::string& name, const std::string& problem);
 
