@@ -33,7 +33,7 @@ namespace {
 constexpr float degToRad = 3.14159265358979323846f / 180.0f;
 constexpr float particleEndSizeShare = 0.3f;
 
-lt::SpriteRenderer& AddSprite(lt::Entity& entity, const std::string& sprite, float width, float height,
+lt::SpriteRenderer& AddSprite(lt::Entity& entity, lt::SpriteName sprite, float width, float height,
                               int order) {
     auto& renderer = entity.addComponent<lt::SpriteRenderer>();
     renderer.sprite = sprite;
@@ -152,12 +152,14 @@ lt::Entity& BattleScene::BuildEnemyTemplate(const EnemyTemplateData& data) {
     lt::Entity& enemy = Template(data.name);
     enemy.tag = std::string(Tags::Enemy);
     enemy.layer = layout_.layers.enemy;
-    AddSprite(enemy, data.sprite + std::string(EnemyPose::walkSuffixes[0]), 0, 0, layout_.enemies.order);
+    lt::SpriteRenderer& look = AddSprite(enemy, {}, 0, 0, layout_.enemies.order);
     auto& box = enemy.addComponent<lt::BoxCollider>();
     box.size = {data.colliderWidth, data.colliderHeight, 0};
     box.isTrigger = false; // shots and fireballs are the triggers; enemies among themselves never meet
     enemy.addComponent<Animator>();
-    enemy.addComponent<EnemyPose>().spriteSet = data.sprite;
+    auto& pose = enemy.addComponent<EnemyPose>();
+    pose.SetSpriteSet(data.sprite);
+    look.sprite = pose.pictures[0];
     auto& controller = enemy.addComponent<EnemyController>();
     controller.enemyID = data.enemyID;
     controller.isBoss = data.isBoss;
@@ -265,7 +267,7 @@ void BattleScene::BuildPickupAndTexts() {
     const auto& p = layout_.pickup;
     lt::Entity& pickup = Template("GiftItem");
     AddSprite(pickup, p.sprites[0], p.size, p.size, p.order);
-    pickup.addComponent<GiftItem>().spriteList = p.sprites;
+    pickup.addComponent<GiftItem>().spriteList.assign(p.sprites.begin(), p.sprites.end());
     game_.giftItem = lt::Ref<lt::Entity>(pickup);
 
     auto text = [this](const std::string& name, const BattleLayout::FloatingTextStyle& style) {

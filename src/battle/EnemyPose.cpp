@@ -6,6 +6,12 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include <cmath>
+#include <string>
+
+void EnemyPose::SetSpriteSet(std::string_view set) {
+    for (size_t pose = 0; pose < pictures.size(); ++pose)
+        pictures[pose] = std::string(set).append(pose == attackPose ? attackSuffix : walkSuffixes[pose]);
+}
 
 void EnemyPose::onCreate() {
     sprite_ = lt::Ref<lt::SpriteRenderer>(entity().getComponent<lt::SpriteRenderer>());
@@ -23,12 +29,11 @@ void EnemyPose::onUpdate() {
     Show(static_cast<size_t>(std::floor(walked_ / stepSeconds)) % walkSuffixes.size());
 }
 
-// Writes the name only when the pose changes: a crowd holding its poses reads no strings.
+// Writes the picture only when the pose changes.
 void EnemyPose::Show(size_t pose) {
     if (pose == shown_) return;
     lt::SpriteRenderer* renderer = sprite_.get();
     if (!renderer) return;
-    renderer->sprite = spriteSet;
-    renderer->sprite += pose == attackPose ? attackSuffix : walkSuffixes[pose];
+    renderer->sprite = pictures[pose];
     shown_ = pose;
 }

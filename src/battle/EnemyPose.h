@@ -2,9 +2,9 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/render/SpriteName.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace lt {
@@ -20,16 +20,18 @@ public:
     static constexpr std::array<std::string_view, 2> walkSuffixes{"_walk1", "_walk2"};
     static constexpr std::string_view attackSuffix = "_attack";
 
-    std::string spriteSet;     // content data: the pictures' common start
+    // The pictures by pose: the walking ones by step, then the attack (content data).
+    std::array<lt::SpriteName, walkSuffixes.size() + 1> pictures;
     float stepSeconds = 0.25f; // one walking picture, in game time
 
+    // Names the pictures from their common start: <set>_walk1, <set>_walk2, <set>_attack.
+    void SetSpriteSet(std::string_view set);
     // At creation: finds the sprite and the flags of its own entity.
     void onCreate() override;
     // Every frame: the picture of the current flags.
     void onUpdate() override;
 
 private:
-    // The poses by the picture they show: the walking ones by step, then the attack.
     static constexpr size_t attackPose = walkSuffixes.size();
     static constexpr size_t noPose = attackPose + 1;
 

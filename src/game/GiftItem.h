@@ -2,8 +2,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/render/SpriteName.h"
 
-#include <string>
 #include <vector>
 
 namespace lt {
@@ -18,7 +18,7 @@ public:
 
     TYPE type = TYPE::COIN;
     lt::Ref<lt::SpriteRenderer> itemSpr;
-    std::vector<std::string> spriteList; // content data: [0] coin picture, [1] gold picture
+    std::vector<lt::SpriteName> spriteList; // content data: [0] coin picture, [1] gold picture
 
     // Called by the spawner right after taking the pickup from the pool and setting its type.
     void InitItem();

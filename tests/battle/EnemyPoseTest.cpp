@@ -15,7 +15,7 @@ protected:
         sprite = &enemy.addComponent<lt::SpriteRenderer>();
         flags = &enemy.addComponent<Animator>();
         auto& pose = enemy.addComponent<EnemyPose>();
-        pose.spriteSet = "enemy_orc";
+        pose.SetSpriteSet("enemy_orc");
         pose.stepSeconds = 0.25f;
         scene.step();
     }
@@ -52,7 +52,7 @@ TEST_F(EnemyPoseTest, AttackingShowsTheAttackPicture) {
     EXPECT_EQ(sprite->sprite, "enemy_orc_attack");
     flags->SetBool(Animator::FLAG::Attack, false);
     scene.step();
-    EXPECT_EQ(sprite->sprite.rfind("enemy_orc_walk", 0), 0u);
+    EXPECT_EQ(sprite->sprite.str().rfind("enemy_orc_walk", 0), 0u);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ protected:
     }
     std::string textOf(lt::Entity& entity) const { return entity.getComponent<lt::TextRenderer>()->text; }
     std::string spriteOf(lt::Entity& entity) const {
-        return entity.getComponent<lt::SpriteRenderer>()->sprite;
+        return entity.getComponent<lt::SpriteRenderer>()->sprite.str();
     }
 };
 

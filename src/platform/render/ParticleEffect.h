@@ -4,9 +4,9 @@
 #include "platform/base/Vec3.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Random.h"
+#include "platform/render/SpriteName.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace lt {
@@ -22,7 +22,7 @@ public:
         float age = 0;
     };
 
-    std::string sprite;     // a name in the sprite manifest; empty draws plain squares
+    SpriteName sprite;      // a name in the sprite manifest; empty draws plain squares
     int count = 12;         // particles emitted at once when a cycle starts
     float emissionRate = 0; // particles per second for the rest of the cycle
     float duration = 1;     // seconds of one cycle

@@ -3,8 +3,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
 #include "platform/core/Component.h"
-
-#include <string>
+#include "platform/render/SpriteName.h"
 
 namespace lt {
 
@@ -12,9 +11,9 @@ namespace lt {
 // The sprite's pivot (from the sprite manifest) sits on the entity's position.
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
 public:
-    std::string sprite; // a name in assets/sprites/manifest.json
-    Vec2 size{};        // world units; zero: the manifest size over its pixelsPerWorldUnit
-    Color color{};      // multiplies the sprite, alpha included
+    SpriteName sprite; // a name in assets/sprites/manifest.json
+    Vec2 size{};       // world units; zero: the manifest size over its pixelsPerWorldUnit
+    Color color{};     // multiplies the sprite, alpha included
     bool flipX = false;
     bool flipY = false;
     int sortingOrder = 0; // higher draws later, in front

@@ -23,7 +23,9 @@ protected:
         list.rebuild(scene);
         std::vector<std::string> names;
         for (const auto& item : list.items())
-            names.push_back(item.sprite ? item.sprite->sprite : item.text ? item.text->text : "particles");
+            names.push_back(item.sprite ? item.sprite->sprite.str()
+                            : item.text ? item.text->text
+                                        : "particles");
         return names;
     }
     Scene scene{Services{}};
