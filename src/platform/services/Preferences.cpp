@@ -18,6 +18,10 @@ namespace lt {
 namespace {
 constexpr int busyTimeoutMs = 2000;
 constexpr int layoutVersion = 1;
+// The log is folded into the file every 16 pages and cut back to that size: a browser copies the
+// whole log to its storage after every commit, and a log left to grow to SQLite's 1,000 pages
+// would make every purchase copy 4 MB.
+constexpr int journalPages = 16;
 constexpr std::string_view tableDefinition =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'float')), "
     "value NOT NULL) WITHOUT ROWID";
@@ -278,6 +282,9 @@ int Preferences::prepare(std::string& reason) {
     if (code == SQLITE_OK) code = checkLayout(fresh, reason);
     if (code == SQLITE_OK && !fresh) reportWrongTypes();
     if (code == SQLITE_OK) code = execute(db_, "PRAGMA journal_mode = WAL");
+    const std::string journalLimits = "PRAGMA wal_autocheckpoint = " + std::to_string(journalPages) +
+                                      "; PRAGMA journal_size_limit = " + std::to_string(journalPages * 4096);
+    if (code == SQLITE_OK) code = execute(db_, journalLimits.c_str());
     if (code == SQLITE_OK) code = execute(db_, "PRAGMA synchronous = FULL");
     if (code == SQLITE_OK && fresh) code = createTable();
     if (code == SQLITE_OK) prepareStatements();

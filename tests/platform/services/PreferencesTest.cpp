@@ -184,6 +184,20 @@ TEST_F(PreferencesFileTest, FileUsesTheWriteAheadJournalAndOneTable) {
     EXPECT_EQ(queryText(file, "SELECT key || '=' || kind || ':' || value FROM prefs"), "Gold=int:5");
 }
 
+// A browser copies the whole log out after every commit: it must not grow with the commits.
+TEST_F(PreferencesFileTest, TheLogStaysShortOverManyCommits) {
+    {
+        Preferences prefs(file);
+        for (int i = 0; i < 500; ++i)
+            prefs.setInt("Key" + std::to_string(i), i);
+        constexpr uintmax_t frameBytes = 4096 + 24;
+        EXPECT_LE(fs::file_size(dir / "prefs.db-wal"), 32 + 20 * frameBytes);
+    }
+    const Preferences reopened(file);
+    EXPECT_EQ(reopened.entries().size(), 500u);
+    EXPECT_EQ(reopened.getInt("Key0") + reopened.getInt("Key250") + reopened.getInt("Key499"), 749);
+}
+
 TEST(PreferencesTest, MissingKeysReadZero) {
     Preferences prefs;
     EXPECT_TRUE(prefs.inMemory());
