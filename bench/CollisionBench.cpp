@@ -87,7 +87,10 @@ public:
     const lt::ColliderShape* shape = nullptr;
     int layer = 0;
     bool participates() const override { return true; }
-    Sample sample() const override { return {*shape, layer, layer == 1, this}; }
+    bool sample(Sample& out) const override {
+        out = {*shape, layer, layer == 1, this};
+        return true;
+    }
 };
 
 class Ours {

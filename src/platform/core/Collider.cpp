@@ -17,8 +17,10 @@ void Collider::setEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-PhysicsBody::Sample Collider::sample() const {
-    return {worldShape(), entity().layer, isTrigger, &entity()};
+bool Collider::sample(Sample& out) const {
+    if (!participates()) return false;
+    out = {worldShape(), entity().layer, isTrigger, &entity()};
+    return true;
 }
 
 void Collider::attached() {

@@ -24,7 +24,7 @@ public:
     // Disabling leaves every contact: enabled again while still overlapping, it begins anew.
     void setEnabled(bool enabled);
     bool participates() const override;
-    Sample sample() const override;
+    bool sample(Sample& out) const override;
 
     // Where the collider lies now, from its entity's world position and scale.
     virtual ColliderShape worldShape() const = 0;

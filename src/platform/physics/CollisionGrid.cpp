@@ -1,6 +1,13 @@
 #include "platform/physics/CollisionGrid.h"
 
 #include <algorithm>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+#include <cstring>
+#include <limits>
 
 namespace lt {
 
@@ -12,6 +19,44 @@ template <class T> void reserveFor(std::vector<T>& v, size_t n) {
     if (v.capacity() < n) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
 }
 
+// Four lanes of numbers; a comparison of two gives -1 in each lane where it holds, else 0.
+using Floats = float __attribute__((vector_size(16)));
+using Ints = int32_t __attribute__((vector_size(16)));
+
+// Of the lanes from a place on, those before the end of a run: the low bits of a mask.
+constexpr uint32_t lanesBefore[CollisionGrid::lanes + 1] = {0, 1, 3, 7, 15};
+// Padding bounds: a comparison with NaN never holds, so they meet nothing.
+constexpr float nowhere = std::numeric_limits<float>::quiet_NaN();
+
+Floats splat(float v) {
+    return Floats{v, v, v, v};
+}
+
+// Lane i of the comparison as bit i.
+uint32_t bitsOf(Ints lanes) {
+#if defined(__SSE__)
+    return static_cast<uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
+#elif defined(__wasm_simd128__)
+    return wasm_i32x4_bitmask(reinterpret_cast<v128_t>(lanes));
+#else
+    return (lanes[0] & 1) | (lanes[1] & 2) | (lanes[2] & 4) | (lanes[3] & 8);
+#endif
+}
+
+Floats load(const std::vector<float>& v, uint32_t at) {
+    Floats lanes;
+    std::memcpy(&lanes, v.data() + at, sizeof lanes);
+    return lanes;
+}
+
+// Sizes v for n entries and the padding after them, filled with pad, and returns its data.
+template <class T> T* padded(std::vector<T>& v, size_t n, T pad) {
+    reserveFor(v, n + CollisionGrid::lanes);
+    v.resize(n + CollisionGrid::lanes);
+    std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.end(), pad);
+    return v.data();
+}
+
 int cellsAcross(float extent, float perCell) {
     float cells = extent * perCell + 1;
     return cells < CollisionGrid::maxCellsPerAxis ? static_cast<int>(cells) : CollisionGrid::maxCellsPerAxis;
@@ -19,11 +64,10 @@ int cellsAcross(float extent, float perCell) {
 
 } // namespace
 
-void CollisionGrid::rebuild(std::span<const Bounds> entries) {
+void CollisionGrid::rebuild(std::span<const Bounds> entries, std::span<const uint32_t> ids) {
     columns_ = rows_ = 0;
+    size_ = 0;
     cellStart_.assign(1, 0);
-    order_.clear();
-    filed_.clear();
     if (entries.empty()) return;
     float minX = entries.front().minX, minY = entries.front().minY;
     float maxX = minX, maxY = minY;
@@ -41,24 +85,21 @@ void CollisionGrid::rebuild(std::span<const Bounds> entries) {
     perCell_ = 1.0f / cellSize_;
     columns_ = cellsAcross(maxX - minX, perCell_);
     rows_ = cellsAcross(maxY - minY, perCell_);
-    fileEntries(entries);
+    size_ = entries.size();
+    fileEntries(entries, ids);
 }
 
 // A counting sort by cell: ascending within each cell, in time linear in entries and cells.
 // Counts and cursors are used through plain pointers held in locals: through the vectors,
 // every store might alias the grid's own fields and force them to be reloaded.
-void CollisionGrid::fileEntries(std::span<const Bounds> entries) {
+void CollisionGrid::fileEntries(std::span<const Bounds> entries, std::span<const uint32_t> ids) {
     const size_t cells = static_cast<size_t>(cellCount());
     const size_t n = entries.size();
     reserveFor(cellStart_, cells + 1);
     reserveFor(cursor_, cells);
     reserveFor(cellOf_, n);
-    reserveFor(order_, n);
-    reserveFor(filed_, n);
     cellStart_.assign(cells + 1, 0);
     cellOf_.resize(n);
-    order_.resize(n);
-    filed_.resize(n);
     uint32_t* cellOf = cellOf_.data();
     uint32_t* counts = cellStart_.data() + 1;
     for (size_t i = 0; i < n; ++i) {
@@ -71,29 +112,42 @@ void CollisionGrid::fileEntries(std::span<const Bounds> entries) {
         cellStart_[i] += cellStart_[i - 1];
     cursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
     uint32_t* cursor = cursor_.data();
-    uint32_t* order = order_.data();
-    Bounds* filed = filed_.data();
+    uint32_t* order = padded(order_, n, 0u);
+    float* minX = padded(minX_, n, nowhere);
+    float* minY = padded(minY_, n, nowhere);
+    float* maxX = padded(maxX_, n, nowhere);
+    float* maxY = padded(maxY_, n, nowhere);
     for (size_t i = 0; i < n; ++i) {
         const uint32_t at = cursor[cellOf[i]]++;
-        order[at] = static_cast<uint32_t>(i);
-        filed[at] = entries[i];
+        order[at] = ids.empty() ? static_cast<uint32_t>(i) : ids[i];
+        minX[at] = entries[i].minX;
+        minY[at] = entries[i].minY;
+        maxX[at] = entries[i].maxX;
+        maxY[at] = entries[i].maxY;
     }
 }
 
-// The bounds test runs without a branch: each entry is written down and the count moves on
-// only for a hit, because in a crowd the outcome is a coin toss for the branch predictor.
-size_t CollisionGrid::search(const Bounds& b, uint32_t* out) const {
-    if (order_.empty()) return 0;
+// Four entries at a time, without a branch on the outcome: each is written down and the
+// count moves on only for a hit, because in a crowd the outcome is a coin toss for the
+// branch predictor. Lanes past the end of a row's run are masked off.
+size_t CollisionGrid::search(const Bounds& b, uint64_t high, uint64_t* out) const {
+    if (size_ == 0) return 0;
     const int firstColumn = columnOf(b.minX - widest_), lastColumn = columnOf(b.maxX);
     const int firstRow = rowOf(b.minY - tallest_), lastRow = rowOf(b.maxY);
+    const Floats bMinX = splat(b.minX), bMinY = splat(b.minY), bMaxX = splat(b.maxX), bMaxY = splat(b.maxY);
     const uint32_t* order = order_.data();
-    const Bounds* filed = filed_.data();
+    const uint32_t* cellStart = cellStart_.data();
     size_t count = 0;
     for (int row = firstRow; row <= lastRow; ++row) {
-        const uint32_t end = cellStart_[row * columns_ + lastColumn + 1];
-        for (uint32_t at = cellStart_[row * columns_ + firstColumn]; at < end; ++at) {
-            out[count] = order[at];
-            count += b.overlaps(filed[at]);
+        const uint32_t end = cellStart[row * columns_ + lastColumn + 1];
+        for (uint32_t at = cellStart[row * columns_ + firstColumn]; at < end; at += lanes) {
+            const uint32_t meets = bitsOf((load(minX_, at) <= bMaxX) & (bMinX <= load(maxX_, at)) &
+                                          (load(minY_, at) <= bMaxY) & (bMinY <= load(maxY_, at))) &
+                                   lanesBefore[std::min<uint32_t>(end - at, lanes)];
+            for (uint32_t lane = 0; lane < lanes; ++lane) {
+                out[count] = high | order[at + lane];
+                count += (meets >> lane) & 1;
+            }
         }
     }
     return count;

@@ -14,30 +14,36 @@ namespace lt {
 // numbered row by row, so the cells of one row of a search lie side by side and are read
 // as one run. The grid spans only the occupied corners and has at most maxCellsPerAxis
 // cells a side, so a stray far-off entry lands in an edge cell instead of growing the
-// grid. Rebuilding reuses the buffers.
+// grid. The filed bounds are kept as four arrays, one per edge, so that a search tests
+// four entries with each comparison. Rebuilding reuses the buffers.
 class CollisionGrid {
 public:
     static constexpr int maxCellsPerAxis = 256;
+    // Entries a search tests at once.
+    static constexpr size_t lanes = 4;
 
     explicit CollisionGrid(float cellSize) : cellSize_(cellSize) {}
 
     float cellSize() const { return cellSize_; }
     void setCellSize(float size) { cellSize_ = size; }
 
-    void rebuild(std::span<const Bounds> entries);
+    // Files the entries under their ids, which a search writes for them; without ids, an
+    // entry's id is its place in entries.
+    void rebuild(std::span<const Bounds> entries, std::span<const uint32_t> ids = {});
 
-    size_t size() const { return order_.size(); }
+    size_t size() const { return size_; }
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     int cellCount() const { return columns_ * rows_; }
-    // The entries filed in a cell, ascending.
+    // The ids of the entries filed in a cell, in the order of entries.
     std::span<const uint32_t> cell(int index) const {
         return {order_.data() + cellStart_[index], order_.data() + cellStart_[index + 1]};
     }
 
-    // Writes the entries whose bounds meet b into out, which has room for size() of them,
-    // and returns how many: row by row, and ascending within a cell.
-    size_t search(const Bounds& b, uint32_t* out) const;
+    // Writes the ids of the entries whose bounds meet b into out, each or-ed into high, and
+    // returns how many: row by row, and in the order of entries within a cell. Out has room
+    // for size() + lanes of them.
+    size_t search(const Bounds& b, uint64_t high, uint64_t* out) const;
 
 private:
     int columnOf(float x) const { return clampToCells((x - originX_) * perCell_, columns_); }
@@ -46,18 +52,22 @@ private:
         if (!(offset > 0)) return 0;
         return offset < static_cast<float>(cells) ? static_cast<int>(offset) : cells - 1;
     }
-    void fileEntries(std::span<const Bounds> entries);
+    void fileEntries(std::span<const Bounds> entries, std::span<const uint32_t> ids);
 
     float cellSize_;
     float perCell_ = 1; // cells per world unit
     float originX_ = 0, originY_ = 0;
     float widest_ = 0, tallest_ = 0; // of the entries
     int columns_ = 0, rows_ = 0;
+    size_t size_ = 0;
     std::vector<uint32_t> cellOf_;    // per entry
     std::vector<uint32_t> cellStart_; // cell i files order_[cellStart_[i], cellStart_[i + 1])
     std::vector<uint32_t> cursor_;
-    std::vector<uint32_t> order_; // entries by cell
-    std::vector<Bounds> filed_;   // their bounds in the same order, read in runs by a search
+    // Entries' ids by cell, and their edges in the same order, read in runs by a search. Each is
+    // followed by lanes entries of padding, which meet nothing, so that a run's last four
+    // can be read whole.
+    std::vector<uint32_t> order_;
+    std::vector<float> minX_, minY_, maxX_, maxY_;
 };
 
 } // namespace lt

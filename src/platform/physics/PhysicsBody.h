@@ -26,8 +26,9 @@ public:
 
     // Whether the body takes part in contacts and queries now.
     virtual bool participates() const = 0;
-    // Where it lies now and whom it meets; asked only while it participates.
-    virtual Sample sample() const = 0;
+    // Whether it takes part now and, if so, where it lies and whom it meets, written into out
+    // (left as it was otherwise): one call a body is all a step and a query ask of a crowd.
+    virtual bool sample(Sample& out) const = 0;
 
     bool inWorld() const { return world_ != nullptr; }
 

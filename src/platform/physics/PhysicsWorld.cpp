@@ -10,7 +10,8 @@ namespace lt {
 namespace {
 
 constexpr uint32_t allLayers = 0xFFFFFFFFu;
-constexpr uint32_t lookAhead = 8; // bodies
+constexpr uint32_t lookAhead = 8;     // bodies
+constexpr size_t movesPerContact = 4; // of the insertion pass, on average, before a full sort
 
 bool validLayer(int layer) {
     return layer >= 0 && layer < 32;
@@ -91,11 +92,11 @@ void PhysicsWorld::overlapCircle(Vec3 center, float radius, uint32_t layerMask,
     out.clear();
     ColliderShape probe = ColliderShape::circle(center.x, center.y, radius);
     if (!(radius >= 0) || !probe.finite()) return;
-    for (PhysicsBody* body : colliders_) {
-        if (!body || !body->participates()) continue;
-        const PhysicsBody::Sample sample = body->sample();
-        if ((layerMask & layerBit(sample.layer)) && probe.overlaps(sample.shape)) out.push_back(body);
-    }
+    PhysicsBody::Sample sample;
+    for (PhysicsBody* body : colliders_)
+        if (body && body->sample(sample) && (layerMask & layerBit(sample.layer)) &&
+            probe.overlaps(sample.shape))
+            out.push_back(body);
 }
 
 void PhysicsWorld::setLayerCollision(int layerA, int layerB, bool collide) {
@@ -129,151 +130,211 @@ void PhysicsWorld::compact() {
     hasHoles_ = false;
 }
 
+// The body lists are sized for every collider first and written through pointers, then cut
+// to the participants: a push_back per list and body would cost more than the sampling. A
+// body writes its sample straight into its place, and what follows from it is worked out in
+// a second pass: read back at once, a sample just written in pieces would stall the reads.
 void PhysicsWorld::gatherBodies() {
-    bodies_.clear();
-    bodyBounds_.clear();
-    slots_.clear();
-    serials_.clear();
-    rejoined_.clear();
-    triggerBounds_.clear();
-    plainBounds_.clear();
-    triggerBodies_.clear();
-    plainBodies_.clear();
-    largeBodies_.clear();
-    triggerLayers_ = plainLayers_ = 0;
     const uint32_t count = static_cast<uint32_t>(colliders_.size());
+    resizeWithRoom(bodies_, count);
+    resizeWithRoom(slots_, count);
+    resizeWithRoom(serials_, count);
+    resizeWithRoom(rejoined_, count);
+    Body* bodies = bodies_.data();
+    uint32_t* slots = slots_.data();
+    uint32_t* serials = serials_.data();
+    uint8_t* rejoined = rejoined_.data();
+    uint32_t gathered = 0;
     for (uint32_t i = 0; i < count; ++i) {
         // A crowd's bodies lie all over the heap: asking for one a few turns ahead hides
         // most of the wait for it.
         if (i + lookAhead < count) __builtin_prefetch(colliders_[i + lookAhead]);
         PhysicsBody& body = *colliders_[i];
-        bool rejoined = body.leftContacts_;
+        const bool hasLeft = body.leftContacts_;
         body.leftContacts_ = false;
-        if (!body.participates()) continue;
-        const PhysicsBody::Sample sample = body.sample();
-        if (!sample.shape.finite()) continue;
-        const int layer = sample.layer;
-        uint32_t collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
-        (sample.isTrigger ? triggerLayers_ : plainLayers_) |= layerBit(layer);
-        const uint32_t index = static_cast<uint32_t>(bodies_.size());
-        const Bounds bounds = sample.shape.bounds();
-        bodies_.push_back({sample.shape, layerBit(layer), collidesWith, sample.owner, sample.isTrigger});
-        bodyBounds_.push_back(bounds);
-        slots_.push_back(i);
-        serials_.push_back(body.serial_);
-        rejoined_.push_back(rejoined ? 1 : 0);
-        fileBody(index, bounds, sample.isTrigger);
+        if (!body.sample(bodies[gathered].sample)) continue;
+        slots[gathered] = i;
+        serials[gathered] = body.serial_;
+        rejoined[gathered] = hasLeft ? 1 : 0;
+        ++gathered;
     }
+    bodies_.resize(gathered);
+    slots_.resize(gathered);
+    serials_.resize(gathered);
+    rejoined_.resize(gathered);
+    dropUnplaced();
+    fileBodies();
 }
 
-void PhysicsWorld::fileBody(uint32_t index, const Bounds& bounds, bool isTrigger) {
-    const float largeSpan = largeSpanCells * plainGrid_.cellSize();
-    if (bounds.maxX - bounds.minX > largeSpan || bounds.maxY - bounds.minY > largeSpan) {
-        largeBodies_.push_back(index);
-        return;
+// A body at NaN or infinity takes no part; such numbers come only from a fault, so the
+// list is closed up in the rare step that has one.
+void PhysicsWorld::dropUnplaced() {
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < bodies_.size(); ++i) {
+        if (!bodies_[i].sample.shape.finite()) continue;
+        if (kept != i) {
+            bodies_[kept] = bodies_[i];
+            slots_[kept] = slots_[i];
+            serials_[kept] = serials_[i];
+            rejoined_[kept] = rejoined_[i];
+        }
+        ++kept;
     }
-    (isTrigger ? triggerBodies_ : plainBodies_).push_back(index);
-    (isTrigger ? triggerBounds_ : plainBounds_).push_back(bounds);
+    bodies_.resize(kept);
+    slots_.resize(kept);
+    serials_.resize(kept);
+    rejoined_.resize(kept);
+}
+
+void PhysicsWorld::fileBodies() {
+    resizeWithRoom(bodyBounds_, bodies_.size());
+    triggerBounds_.clear();
+    plainBounds_.clear();
+    triggerBodies_.clear();
+    plainBodies_.clear();
+    largeBodies_.clear();
+    triggerLayers_ = plainLayers_ = triggerReach_ = 0;
+    const float largeSpan = largeSpanCells * plainGrid_.cellSize();
+    for (uint32_t index = 0; index < bodies_.size(); ++index) {
+        Body& body = bodies_[index];
+        const int layer = body.sample.layer;
+        body.layerBit = layerBit(layer);
+        body.collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
+        const Bounds bounds = body.sample.shape.bounds();
+        bodyBounds_[index] = bounds;
+        if (body.sample.isTrigger) {
+            triggerLayers_ |= body.layerBit;
+            triggerReach_ |= body.collidesWith;
+        } else {
+            plainLayers_ |= body.layerBit;
+        }
+        if (bounds.maxX - bounds.minX > largeSpan || bounds.maxY - bounds.minY > largeSpan) {
+            largeBodies_.push_back(index);
+            continue;
+        }
+        (body.sample.isTrigger ? triggerBodies_ : plainBodies_).push_back(index);
+        (body.sample.isTrigger ? triggerBounds_ : plainBounds_).push_back(bounds);
+    }
 }
 
 // Only pairs with a trigger matter, so contacts are searched from the triggers: a crowd of
-// plain colliders costs nothing among themselves. Layers collide both ways, so of two
-// triggers that meet, the earlier one finds the pair. The pairs whose bounds meet are
-// gathered first, then their shapes tested in one pass.
+// plain colliders costs nothing among themselves. A grid no one searches is not built: large
+// bodies search both, triggers only those whose layers they meet. The pairs whose bounds
+// meet are gathered first, then their shapes tested in one pass.
 void PhysicsWorld::findContacts() {
-    contacts_.clear();
     candidateCount_ = 0;
-    if (triggerLayers_ == 0) return;
-    triggerGrid_.rebuild(triggerBounds_);
-    plainGrid_.rebuild(plainBounds_);
-    if (nearby_.size() < bodies_.size()) resizeWithRoom(nearby_, bodies_.size());
-    for (uint32_t entry = 0; entry < triggerBodies_.size(); ++entry) {
-        const uint32_t trigger = triggerBodies_[entry];
+    foundCount_ = 0;
+    const bool anyLarge = !largeBodies_.empty();
+    const bool searchTriggers = anyLarge || (triggerReach_ & triggerLayers_) != 0;
+    const bool searchPlain = anyLarge || (triggerReach_ & plainLayers_) != 0;
+    triggerGrid_.rebuild(searchTriggers ? std::span<const Bounds>(triggerBounds_) : std::span<const Bounds>(),
+                         triggerBodies_);
+    plainGrid_.rebuild(searchPlain ? std::span<const Bounds>(plainBounds_) : std::span<const Bounds>(),
+                       plainBodies_);
+    for (const uint32_t trigger : triggerBodies_) {
         const uint32_t with = bodies_[trigger].collidesWith;
-        if (with & plainLayers_) addCandidates(trigger, plainGrid_, plainBodies_, 0);
-        if (with & triggerLayers_) addCandidates(trigger, triggerGrid_, triggerBodies_, entry + 1);
+        if (with & plainLayers_) addCandidates(trigger, plainGrid_);
+        if (with & triggerLayers_) addCandidates(trigger, triggerGrid_);
     }
-    findLargeCandidates();
     keepTouching();
+    findLargeContacts();
     sortContacts();
 }
 
-// The grid's entries from firstEntry on whose bounds meet the body's, as pairs with it.
-void PhysicsWorld::addCandidates(uint32_t body, const CollisionGrid& grid,
-                                 const std::vector<uint32_t>& bodyOf, uint32_t firstEntry) {
-    if (candidates_.size() < candidateCount_ + grid.size())
-        resizeWithRoom(candidates_, candidateCount_ + grid.size());
-    const uint32_t* found = nearby_.data();
-    const size_t count = grid.search(bodyBounds_[body], nearby_.data());
-    BodyPair* out = candidates_.data() + candidateCount_;
+bool PhysicsWorld::touch(const Body& a, const Body& b) {
+    return ((a.collidesWith & b.layerBit) != 0) & (a.sample.owner != b.sample.owner) &
+           a.sample.shape.overlaps(b.sample.shape);
+}
+
+// The grid's bodies whose bounds meet the body's, as pairs (body, other).
+void PhysicsWorld::addCandidates(uint32_t body, const CollisionGrid& grid) {
+    if (candidates_.size() < candidateCount_ + grid.size() + CollisionGrid::lanes)
+        resizeWithRoom(candidates_, candidateCount_ + grid.size() + CollisionGrid::lanes);
+    candidateCount_ += grid.search(bodyBounds_[body], pack(body, 0), candidates_.data() + candidateCount_);
+}
+
+// Two triggers that meet find each other, and only the earlier one keeps the pair. Written
+// without a branch on the outcome, as in the grid's search; each pair puts the earlier body
+// first.
+void PhysicsWorld::keepTouching() {
+    resizeWithRoom(found_, candidateCount_);
+    const Body* bodies = bodies_.data();
+    const BodyPair* candidates = candidates_.data();
+    BodyPair* out = found_.data();
     size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
-        out[kept] = pack(body, bodyOf[found[i]]);
-        kept += found[i] >= firstEntry;
+    for (size_t i = 0; i < candidateCount_; ++i) {
+        const uint32_t trigger = firstOf(candidates[i]), other = secondOf(candidates[i]);
+        const Body& b = bodies[other];
+        out[kept] = trigger < other ? candidates[i] : pack(other, trigger);
+        kept += ((trigger < other) | !b.sample.isTrigger) & touch(bodies[trigger], b);
     }
-    candidateCount_ += kept;
+    foundCount_ = kept;
 }
 
 // The few large bodies meet each other directly, and the grids' bodies by searching them;
-// a plain one meets only triggers.
-void PhysicsWorld::findLargeCandidates() {
+// a plain one meets only triggers. A large body can meet a crowd, found in cell order, so
+// its pairs are sorted here, among few.
+void PhysicsWorld::findLargeContacts() {
     for (size_t i = 0; i < largeBodies_.size(); ++i) {
         const uint32_t large = largeBodies_[i];
+        const size_t first = foundCount_;
         for (size_t j = i + 1; j < largeBodies_.size(); ++j) {
             const uint32_t other = largeBodies_[j];
-            if ((bodies_[large].isTrigger || bodies_[other].isTrigger) &&
-                bodyBounds_[large].overlaps(bodyBounds_[other]))
-                addCandidate(large, other);
+            if ((bodies_[large].sample.isTrigger || bodies_[other].sample.isTrigger) &&
+                touch(bodies_[large], bodies_[other]))
+                addContact(large, other);
         }
-        addCandidates(large, triggerGrid_, triggerBodies_, 0);
-        if (bodies_[large].isTrigger) addCandidates(large, plainGrid_, plainBodies_, 0);
+        addLargeContacts(large, triggerGrid_);
+        if (bodies_[large].sample.isTrigger) addLargeContacts(large, plainGrid_);
+        std::sort(found_.begin() + static_cast<std::ptrdiff_t>(first),
+                  found_.begin() + static_cast<std::ptrdiff_t>(foundCount_));
     }
 }
 
-void PhysicsWorld::addCandidate(uint32_t a, uint32_t b) {
-    if (candidates_.size() <= candidateCount_) resizeWithRoom(candidates_, candidateCount_ + 1);
-    candidates_[candidateCount_++] = pack(a, b);
-}
-
-// Without a branch on the outcome, as in the grid's search.
-void PhysicsWorld::keepTouching() {
-    resizeWithRoom(contacts_, candidateCount_);
-    BodyPair* out = contacts_.data();
-    const Body* bodies = bodies_.data();
-    size_t kept = 0;
+void PhysicsWorld::addLargeContacts(uint32_t large, const CollisionGrid& grid) {
+    candidateCount_ = 0;
+    addCandidates(large, grid);
     for (size_t i = 0; i < candidateCount_; ++i) {
-        const uint32_t a = firstOf(candidates_[i]), b = secondOf(candidates_[i]);
-        const Body& bodyA = bodies[a];
-        const Body& bodyB = bodies[b];
-        const bool touching = ((bodyA.collidesWith & bodyB.layerBit) != 0) & (bodyA.owner != bodyB.owner) &
-                              bodyA.shape.overlaps(bodyB.shape);
-        out[kept] = a < b ? pack(a, b) : pack(b, a);
-        kept += touching;
+        const uint32_t other = secondOf(candidates_[i]);
+        if (touch(bodies_[large], bodies_[other])) addContact(std::min(large, other), std::max(large, other));
     }
-    contacts_.resize(kept);
 }
 
-// Cells give the contacts in no useful order. Both halves of a pair are body indices, so
-// two counting passes, by the later body and then (stably) by the earlier, sort them in
-// time linear in contacts and bodies.
+void PhysicsWorld::addContact(uint32_t earlier, uint32_t later) {
+    if (found_.size() <= foundCount_) resizeWithRoom(found_, foundCount_ + 1);
+    found_[foundCount_++] = pack(earlier, later);
+}
+
+// Cells give the contacts in no useful order, but triggers search in registration order:
+// a counting pass by the earlier body, stable, leaves each body's pairs nearly in order of
+// the later one, so a pass of insertion sort moves only the few that a cell put out of turn.
+// A body meeting a crowd could leave many out of turn; past a few moves a contact, a full
+// sort takes over.
 void PhysicsWorld::sortContacts() {
-    countingPass(contacts_, sortScratch_, secondOf);
-    countingPass(sortScratch_, contacts_, firstOf);
-}
-
-void PhysicsWorld::countingPass(const std::vector<BodyPair>& from, std::vector<BodyPair>& to,
-                                uint32_t (*bodyOf)(uint64_t)) {
     if (sortCounts_.capacity() <= bodies_.size()) sortCounts_.reserve(2 * bodies_.size() + 1);
     sortCounts_.assign(bodies_.size() + 1, 0);
     uint32_t* counts = sortCounts_.data();
-    for (BodyPair pair : from)
-        ++counts[bodyOf(pair) + 1];
+    const BodyPair* found = found_.data();
+    for (size_t i = 0; i < foundCount_; ++i)
+        ++counts[firstOf(found[i]) + 1];
     for (size_t i = 1; i < sortCounts_.size(); ++i)
         counts[i] += counts[i - 1];
-    resizeWithRoom(to, from.size());
-    BodyPair* out = to.data();
-    for (BodyPair pair : from)
-        out[counts[bodyOf(pair)]++] = pair;
+    resizeWithRoom(contacts_, foundCount_);
+    BodyPair* out = contacts_.data();
+    for (size_t i = 0; i < foundCount_; ++i)
+        out[counts[firstOf(found[i])]++] = found[i];
+    size_t movesLeft = movesPerContact * foundCount_;
+    for (size_t i = 1; i < foundCount_; ++i) {
+        const BodyPair pair = out[i];
+        size_t at = i;
+        for (; at > 0 && out[at - 1] > pair && movesLeft > 0; --at, --movesLeft)
+            out[at] = out[at - 1];
+        out[at] = pair;
+        if (movesLeft == 0) {
+            std::sort(contacts_.begin(), contacts_.end());
+            return;
+        }
+    }
 }
 
 // Both lists ascend, so one merge pass tells the new contacts, stepping through both

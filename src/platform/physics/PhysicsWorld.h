@@ -79,11 +79,9 @@ private:
     // A participating body as this step found it; its slot, serial and whether it rejoined
     // are kept apart, read only by the pairs found touching.
     struct Body {
-        ColliderShape shape;
+        PhysicsBody::Sample sample;
         uint32_t layerBit; // 1 << layer
         uint32_t collidesWith;
-        const void* owner;
-        bool isTrigger;
     };
     // A pair of bodies packed as (one << 32 | other); a contact puts the earlier first, so
     // that sorting the numbers sorts the contacts by registration order.
@@ -91,16 +89,16 @@ private:
 
     void compact();
     void gatherBodies();
-    void fileBody(uint32_t index, const Bounds& bounds, bool isTrigger);
+    void dropUnplaced();
+    void fileBodies();
     void findContacts();
-    void addCandidates(uint32_t body, const CollisionGrid& grid, const std::vector<uint32_t>& bodyOf,
-                       uint32_t firstEntry);
-    void findLargeCandidates();
-    void addCandidate(uint32_t a, uint32_t b);
+    static bool touch(const Body& a, const Body& b);
+    void addCandidates(uint32_t body, const CollisionGrid& grid);
     void keepTouching();
+    void findLargeContacts();
+    void addLargeContacts(uint32_t large, const CollisionGrid& grid);
+    void addContact(uint32_t earlier, uint32_t later);
     void sortContacts();
-    void countingPass(const std::vector<BodyPair>& from, std::vector<BodyPair>& to,
-                      uint32_t (*bodyOf)(uint64_t));
     void collectBegins();
     void keyContacts();
     bool live(uint32_t body) const;
@@ -112,11 +110,12 @@ private:
     uint32_t nextSerial_ = 1;
     uint32_t layerMatrix_[32];
     uint32_t triggerLayers_ = 0, plainLayers_ = 0; // of this step's bodies
+    uint32_t triggerReach_ = 0;                    // layers some trigger collides with
 
     // Triggers and plain colliders are filed apart: a trigger searches the plain grid only
     // when its layer meets a plain one's, and the trigger grid only when it meets a
     // trigger's, so a volley of shots costs nothing among itself and plain colliders are
-    // never searched from.
+    // never searched from. A grid that no one would search is left empty.
     CollisionGrid triggerGrid_, plainGrid_;
     std::vector<Body> bodies_;
     std::vector<Bounds> bodyBounds_;
@@ -124,15 +123,15 @@ private:
     std::vector<uint32_t> serials_;                     // per body: its registration number
     std::vector<uint8_t> rejoined_;                     // per body: left all contacts since the last step
     std::vector<Bounds> triggerBounds_, plainBounds_;   // of the bodies in each grid, in its order
-    std::vector<uint32_t> triggerBodies_, plainBodies_; // grid entry -> body
+    std::vector<uint32_t> triggerBodies_, plainBodies_; // of each grid, ascending
     std::vector<uint32_t> largeBodies_;
-    std::vector<uint32_t> nearby_;     // entries a search found, reused
     std::vector<BodyPair> candidates_; // pairs whose bounds meet; the first candidateCount_ hold
     size_t candidateCount_ = 0;
-    std::vector<BodyPair> contacts_;       // this step's overlapping pairs, sorted
+    std::vector<BodyPair> found_; // overlapping pairs as found; the first foundCount_ hold
+    size_t foundCount_ = 0;
+    std::vector<BodyPair> contacts_;       // the same, sorted
     std::vector<uint64_t> contactKeys_;    // per contact: its bodies' serials, packed as a pair
     std::vector<uint8_t> contactRejoined_; // per contact: one of its bodies rejoined
-    std::vector<BodyPair> sortScratch_;
     std::vector<uint32_t> sortCounts_;
     std::vector<ContactBegin> begins_; // of those, the ones that were not overlapping before
     std::vector<uint64_t> previous_;   // serial pairs overlapping after the last step, sorted

@@ -60,6 +60,26 @@ TEST_F(ColliderOnEntity, ParticipatesOnlyWhileEnabledActiveAndAlive) {
     EXPECT_FALSE(collider.participates());
 }
 
+TEST_F(ColliderOnEntity, SampleIsWhereItLiesNowWhileItParticipates) {
+    Entity& enemy = box("enemy", {1, 2});
+    enemy.layer = 3;
+    Collider& collider = colliderOf(enemy);
+    PhysicsBody::Sample sample;
+    ASSERT_TRUE(collider.sample(sample));
+    EXPECT_EQ(sample.shape.kind, ColliderShape::Kind::Box);
+    EXPECT_FLOAT_EQ(sample.shape.x, 1);
+    EXPECT_EQ(sample.layer, 3);
+    EXPECT_FALSE(sample.isTrigger);
+    EXPECT_EQ(sample.owner, &enemy);
+    enemy.setPosition({4, 5});
+    ASSERT_TRUE(collider.sample(sample));
+    EXPECT_FLOAT_EQ(sample.shape.y, 5);
+    enemy.setActive(false);
+    sample.layer = 9;
+    EXPECT_FALSE(collider.sample(sample));
+    EXPECT_EQ(sample.layer, 9); // left as it was
+}
+
 TEST_F(ColliderOnEntity, CopyKeepsSettingsButNotTheWorld) {
     Entity& original = scene.createEntity("original");
     auto& circleCollider = original.addComponent<CircleCollider>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace lt {
 namespace {
@@ -21,11 +22,12 @@ int cellsHolding(const CollisionGrid& grid, uint32_t entry) {
     return count;
 }
 
+// Without the high word, to compare with lists of entries.
 std::vector<uint32_t> searched(const CollisionGrid& grid, const Bounds& b) {
-    std::vector<uint32_t> found(grid.size());
-    found.resize(grid.search(b, found.data()));
+    std::vector<uint64_t> found(grid.size() + CollisionGrid::lanes);
+    found.resize(grid.search(b, 0, found.data()));
     std::sort(found.begin(), found.end());
-    return found;
+    return {found.begin(), found.end()};
 }
 
 TEST(CollisionGrid, EachEntryIsFiledOnceByItsLowerLeftCorner) {
@@ -66,6 +68,39 @@ TEST(CollisionGrid, SearchFindsEveryOverlapOnce) {
             EXPECT_EQ(searched(grid, probe), expected)
                 << "cell " << cellSize << ", probe at " << probe.minX << "," << probe.minY;
         }
+    }
+}
+
+// The world files bodies under their own numbers and searches with the searching body's
+// number in the high word, so a hit is a pair at once.
+TEST(CollisionGrid, SearchWritesEachHitsIdUnderTheHighWord) {
+    CollisionGrid grid(1.0f);
+    std::vector<Bounds> entries{{0, 0, 0.5f, 0.5f}, {3, 3, 3.5f, 3.5f}, {0.4f, 0.4f, 0.9f, 0.9f}};
+    std::vector<uint32_t> ids{70, 30, 90};
+    grid.rebuild(entries, ids);
+    EXPECT_EQ(listOf(grid, 0), (std::vector<uint32_t>{70, 90}));
+    std::vector<uint64_t> found(grid.size() + CollisionGrid::lanes);
+    const uint64_t high = uint64_t{5} << 32;
+    found.resize(grid.search({0.45f, 0.45f, 0.6f, 0.6f}, high, found.data()));
+    EXPECT_EQ(found, (std::vector<uint64_t>{high | 70, high | 90}));
+}
+
+// Runs of every length around the four tested at once: a hit in the last lane of a run is
+// found, and an entry of the next cell, read in the same four, is not.
+TEST(CollisionGrid, RunsOfAnyLengthEndWhereTheirCellsDo) {
+    for (int inFirstCell = 1; inFirstCell <= 9; ++inFirstCell) {
+        std::vector<Bounds> entries;
+        for (int i = 0; i < inFirstCell; ++i)
+            entries.push_back({0.1f, 0.1f, 0.2f, 0.2f});
+        entries.push_back({1.1f, 1.1f, 1.2f, 1.2f}); // the next row's cell
+        CollisionGrid grid(1.0f);
+        grid.rebuild(entries);
+        std::vector<uint32_t> expected(static_cast<size_t>(inFirstCell));
+        std::iota(expected.begin(), expected.end(), 0u);
+        EXPECT_EQ(searched(grid, {0, 0, 0.15f, 0.15f}), expected) << inFirstCell;
+        EXPECT_EQ(searched(grid, {1.15f, 1.15f, 1.3f, 1.3f}),
+                  (std::vector<uint32_t>{static_cast<uint32_t>(inFirstCell)}))
+            << inFirstCell;
     }
 }
 

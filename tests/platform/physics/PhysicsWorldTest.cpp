@@ -75,6 +75,37 @@ TEST_F(PhysicsWorldContacts, LongWallsMeetWhatCrossesThem) {
     EXPECT_EQ(stepAndHear(), Heard{});
 }
 
+// Shots that meet neither each other nor enemies leave the trigger grid unsearched by
+// themselves; a large plain wall still searches it.
+TEST_F(PhysicsWorldContacts, LargeBodySearchesTheGridTheSmallTriggersSkip) {
+    scene.physics().setLayerCollision(1, 1, false);
+    scene.physics().setLayerCollision(0, 1, false);
+    box("enemy", {0, 0}).layer = 0;
+    circle("shot", {0.1f, 0}).layer = 1;
+    circle("otherShot", {0.2f, 0}).layer = 1;
+    box("wall", {0, 0}, {8, 8, 0}).layer = 2;
+    EXPECT_EQ(stepAndHear(), (Heard{"shot>wall", "wall>shot", "otherShot>wall", "wall>otherShot"}));
+    scene.physics().setLayerCollision(1, 1, true);
+    colliderOf(*scene.find("wall")).setEnabled(false);
+    EXPECT_EQ(stepAndHear(), (Heard{"shot>otherShot", "otherShot>shot"}));
+}
+
+// A trigger over a crowd finds it cell by cell; registered from the top right down, the
+// crowd comes out of the cells in the reverse of registration order, and still the pairs
+// follow registration.
+TEST_F(PhysicsWorldContacts, TriggerOverACrowdHearsItInRegistrationOrder) {
+    circle("blast", {0, 0}, 1.4f);
+    Heard expected;
+    for (int i = 0; i < 64; ++i) {
+        const std::string name = "enemy" + std::to_string(i);
+        box(name, {0.8f - 0.2f * static_cast<float>(i % 8), 0.8f - 0.2f * static_cast<float>(i / 8)},
+            {0.1f, 0.1f, 0});
+        expected.push_back("blast>" + name);
+        expected.push_back(name + ">blast");
+    }
+    EXPECT_EQ(stepAndHear(), expected);
+}
+
 TEST_F(PhysicsWorldContacts, TwoPlainCollidersNeverReport) {
     box("enemyA", {0, 0});
     box("enemyB", {0.1f, 0});
