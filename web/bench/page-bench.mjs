@@ -1,10 +1,11 @@
 // The web build's figures, printed as one JSON object (a benchmark, not a test: nothing here
-// passes or fails): download sizes, time from navigation to the first drawn frame, main-thread
-// time per frame in a crowded run of world 5 in headless Chromium as a phone, and the battle
-// logic's frame time under node against the desktop build's; each the smallest and the middle of
-// --loads repetitions.
+// passes or fails): download sizes, time from navigation to the first drawn frame, the frames
+// delivered a second and the main-thread time per frame in a crowded run of world 5 in headless
+// Chromium as a phone, with the canvas sizes it drew at, and the battle logic's frame time under
+// node against the desktop build's (left out with --browser-only); each the smallest and the
+// middle of --loads repetitions.
 //   node web/bench/page-bench.mjs [--site build/web/site] [--native build/release] [--web build/web]
-//     [--loads 3]
+//     [--loads 3] [--browser-only]
 import { spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -19,6 +20,7 @@ const { values: args } = parseArgs({
     native: { type: 'string', default: 'build/release' },
     web: { type: 'string', default: 'build/web' },
     loads: { type: 'string', default: '3' },
+    'browser-only': { type: 'boolean', default: false },
   },
 });
 const site = resolve(args.site);
@@ -76,6 +78,7 @@ async function browserFigures(url) {
   return {
     firstDrawnFrameMs: spread(firstFrames),
     crowdedRun: {
+      framesPerSecond: spread(runs.map((run) => run.framesPerSecond)),
       mainThreadMsPerFrameMedian: spread(runs.map((run) => run.mainThreadMsPerFrame.median)),
       mainThreadMsPerFrameP95: spread(runs.map((run) => run.mainThreadMsPerFrame.p95)),
       runs,
@@ -100,22 +103,29 @@ async function runFigures(page) {
     window.frameWork = [];
   });
   const start = await page.evaluate(() => performance.now());
-  await play(page, 10000);
+  // The canvas's size each half second: the page lowers its pixel ratio while frames are slow.
+  const canvasSizes = {};
+  for (let sample = 0; sample < 20; ++sample) {
+    await play(page, 500);
+    const size = await page.evaluate(() => {
+      const { width, height } = document.getElementById('canvas');
+      return `${width}x${height}`;
+    });
+    canvasSizes[size] = (canvasSizes[size] ?? 0) + 1;
+  }
   const work = await page.evaluate(() => window.frameWork);
   const seconds = ((await page.evaluate(() => performance.now())) - start) / 1000;
   const state = await dump(page);
-  // The pixels drawn each frame: in headless Chromium a software rasteriser fills them.
-  const canvas = await page.evaluate(() => {
-    const { width, height } = document.getElementById('canvas');
-    return { width, height };
-  });
   return {
-    canvas,
+    // The pixels drawn each frame, as half-second samples counted by size: in headless Chromium
+    // a software rasteriser fills them.
+    canvasSizes,
+    ratioChanges: (await page.evaluate(() => window.game.resolution.state())).changes,
     world: state.currentWorld + 1,
     enemies: state.enemies,
     wave: state.currentWave,
     framesPerSecond: work.length / seconds,
-    mainThreadMsPerFrame: { median: quantile(work, 0.5), p95: quantile(work, 0.95) },
+    mainThreadMsPerFrame: { median: quantile(work, 0.5), p95: quantile(work, 0.95), max: Math.max(...work) },
   };
 }
 
@@ -139,7 +149,8 @@ function logicBench() {
 
 const { server, url } = await serve(site);
 try {
-  const figures = { sizes: sizes(), browser: await browserFigures(url), logic: logicBench() };
+  const figures = { sizes: sizes(), browser: await browserFigures(url) };
+  if (!args['browser-only']) figures.logic = logicBench();
   console.log(JSON.stringify(figures, null, 2));
 } finally {
   server.close();

@@ -1,10 +1,12 @@
-// The page: prepares the game's module (its canvas, its save, its fonts, its pause), then loads
-// the game. Each concern is a module of its own that adds to `Module` before the game starts.
+// The page: prepares the game's module (its canvas and its resolution, its save, its fonts, its
+// pause), then loads the game. Each concern is a module of its own that adds to `Module` before
+// the game starts.
 import { installExchange } from './exchange.js';
 import { installFonts } from './fonts.js';
 import { installKeeping } from './keeping.js';
 import { installLifecycle } from './lifecycle.js';
 import { installOffline } from './offline.js';
+import { installResolution } from './resolution.js';
 import { installSave } from './save.js';
 
 const status = document.getElementById('status');
@@ -37,6 +39,7 @@ installLifecycle(Module, save);
 const exchange = installExchange(Module);
 const keeping = installKeeping(Module);
 const offline = installOffline();
+const resolution = installResolution();
 
 // For the page's own tests and benchmarks: what the game shows and where its controls are.
 window.game = {
@@ -45,6 +48,7 @@ window.game = {
   exchange,
   keeping,
   offline,
+  resolution,
   timing: () => ({ scriptStarted: started, firstFrame }),
   running: () => Boolean(Module.calledRun),
   dump: () => JSON.parse(Module.ccall('lt_page_dump', 'string', [], [])),

@@ -1,12 +1,25 @@
-// The web build in the machine's Chromium, as a phone shows it: a first launch, a run played by
-// touch, a factory purchase that survives a reload and a killed browser, offline play after the
-// first visit, Japanese picked in the settings, and the browser's language.
+// The web build in the machine's Chromium, as a phone shows it: a first launch, crisp, its
+// canvas's ratio lowered for slow frames and restored, a run played by touch, a factory purchase
+// that survives a reload and a killed browser, offline play after the first visit, Japanese
+// picked in the settings, and the browser's language.
 //   node --test web/test/page.test.mjs   (SITE=build/web/site, SHOTS=folder for screenshots)
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { canvasSize, dump, launch, newProfile, openGame, play, removeProfile, serve, tap, waitForFrame } from './browser.mjs';
+import {
+  canvasSize,
+  dump,
+  launch,
+  newProfile,
+  openGame,
+  phone,
+  play,
+  removeProfile,
+  serve,
+  tap,
+  waitForFrame,
+} from './browser.mjs';
 
 const site = resolve(process.env.SITE ?? 'build/web/site');
 const shots = process.env.SHOTS ? resolve(process.env.SHOTS) : null;
@@ -56,22 +69,80 @@ test('a first launch shows the tutorial over home', async () => {
 
 // Crisp and letterboxed: the canvas keeps the picture's shape, as wide as the phone, centred, with
 // one pixel of its own for every pixel of the screen it covers.
-test('the canvas is the picture\'s shape, centred, at the device\'s pixel ratio', async () => {
-  const shown = await page.evaluate(() => {
+const shown = () =>
+  page.evaluate(() => {
     const canvas = document.getElementById('canvas');
     const r = canvas.getBoundingClientRect();
     return {
       box: { x: r.left, y: r.top, width: r.width, height: r.height },
       pixels: { width: canvas.width, height: canvas.height },
-      screen: { width: innerWidth, height: innerHeight, ratio: devicePixelRatio },
+      screen: { width: innerWidth, height: innerHeight },
+      resolution: window.game.resolution.state(),
     };
   });
-  const { box, pixels, screen } = shown;
+
+// The canvas's pixels for its box at a pixel ratio, as the game sizes them.
+function assertPixelsAt(ratio, { box, pixels }) {
+  assert.equal(pixels.width, Math.round(box.width * ratio), `as wide as the box at ratio ${ratio}`);
+  assert.ok(Math.abs(pixels.height - box.height * ratio) <= 1, `as high as the box at ratio ${ratio}`);
+}
+
+// How fast this machine fills a frame at the full ratio is its own: with every frame counted as
+// fast the page draws at it.
+const fastFrames = () => page.evaluate(() => window.game.resolution.setBudget(Infinity));
+
+async function untilShare(share, what, timeout) {
+  for (const start = Date.now(); (await shown()).resolution.share !== share; await play(page, 100))
+    assert.ok(Date.now() - start < timeout, `${what} within ${timeout} ms`);
+  await play(page, 500);
+  return shown();
+}
+
+test('the canvas is the picture\'s shape, centred, at the device\'s pixel ratio', async () => {
+  await fastFrames();
+  const { box, pixels, screen, resolution } = await untilShare(1, 'the full ratio', 30000);
   assert.equal(box.width, screen.width, 'as wide as a tall phone');
   assert.ok(Math.abs(box.height - (box.width * canvasSize.height) / canvasSize.width) < 1, 'the picture\'s shape');
   assert.ok(Math.abs(box.y - (screen.height - box.height) / 2) < 1, 'centred');
-  assert.equal(pixels.width, Math.round(box.width * screen.ratio));
-  assert.ok(Math.abs(pixels.height - box.height * screen.ratio) <= 1, 'a canvas pixel for each screen pixel');
+  assert.equal(resolution.screenRatio, phone.deviceScaleFactor);
+  assert.equal(resolution.ratio, phone.deviceScaleFactor);
+  assertPixelsAt(phone.deviceScaleFactor, { box, pixels });
+});
+
+// The picture as a few coarse cells of colour, from a screenshot of the canvas's box.
+async function coarsePicture(box) {
+  const png = await page.screenshot({ clip: box, encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    const picture = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const cells = new OffscreenCanvas(9, 16).getContext('2d');
+    cells.drawImage(picture, 0, 0, 9, 16);
+    return Array.from(cells.getImageData(0, 0, 9, 16).data);
+  }, png);
+}
+
+const pictureDifference = (a, b) => a.reduce((sum, value, i) => sum + Math.abs(value - b[i]), 0) / a.length;
+
+// Slow frames while the game idles (here: a budget no frame can keep) lower the canvas's ratio
+// step by step, and the game draws the same picture into the fewer pixels; frames within the
+// display's budget bring the full ratio back.
+test('slow frames lower the canvas\'s pixel ratio, and fast ones restore it', async () => {
+  await fastFrames();
+  const full = await untilShare(1, 'the full ratio', 30000);
+  const crisp = await coarsePicture(full.box);
+  await page.evaluate(() => window.game.resolution.setBudget(1));
+  const lowered = await untilShare(0.5, 'the lowest ratio', 20000);
+  assert.equal(lowered.resolution.ratio, phone.deviceScaleFactor / 2);
+  assertPixelsAt(lowered.resolution.ratio, lowered);
+  assert.deepEqual(lowered.box, full.box, 'the same box on the page');
+  const difference = pictureDifference(crisp, await coarsePicture(lowered.box));
+  assert.ok(difference < 12, `the same picture at the lower ratio (difference ${difference.toFixed(1)})`);
+  await screenshot('home-lowered');
+
+  await fastFrames();
+  assertPixelsAt(phone.deviceScaleFactor, await untilShare(1, 'the full ratio back', 30000));
+  // The later tests play with the page's own judgement.
+  await page.evaluate(() => window.game.resolution.setBudget(1000 / 60));
 });
 
 test('touch taps start a run, buy an in-run upgrade, and after the run a factory level', async () => {
