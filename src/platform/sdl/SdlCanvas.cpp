@@ -1,9 +1,11 @@
 #include "platform/sdl/SdlCanvas.h"
 
 #include "platform/render/Camera.h"
+#include "platform/sdl/OpaqueTexture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lt {
 
@@ -17,9 +19,21 @@ SDL_FRect toSdl(const CanvasRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// An opaque texture at full alpha replaces what is under it.
+bool replaces(SDL_Texture* texture, Color color) {
+    return channel(color.a) == 255 && OpaqueTexture::is(texture);
+}
+
+// No blending where the texture replaces: blending reads every pixel under it back.
 void tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(texture, channel(color.a));
+    SDL_SetTextureBlendMode(texture, replaces(texture, color) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool coversCanvas(const CanvasRect& area) {
+    return area.x <= 0 && area.y <= 0 && area.right() >= Camera::canvasWidth &&
+           area.bottom() >= Camera::canvasHeight;
 }
 
 } // namespace
@@ -37,28 +51,45 @@ void SdlCanvas::beginFrame(Color background) {
     clipped_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    background_ = background;
+    backgroundDue_ = true;
+}
+
+void SdlCanvas::endFrame() {
+    paintBackgroundUnless(false);
+}
+
+// The background goes under the frame's first draw, unless that draw hides all of it: a whole
+// screen of pixels less to fill.
+void SdlCanvas::paintBackgroundUnless(bool hidden) {
+    if (!std::exchange(backgroundDue_, false) || hidden) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
     // The background replaces what is there: no blending over a whole screen of pixels.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    fill({0, 0, Camera::canvasWidth, Camera::canvasHeight}, background);
+    fill({0, 0, Camera::canvasWidth, Camera::canvasHeight}, background_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (clipped_) applyClip(clip_);
 }
 
 void SdlCanvas::setClip(const CanvasRect& clip) {
-    bool whole = clip.x <= 0 && clip.y <= 0 && clip.right() >= Camera::canvasWidth &&
-                 clip.bottom() >= Camera::canvasHeight;
+    bool whole = coversCanvas(clip);
     if (whole ? !clipped_ : clipped_ && clip == clip_) return;
     clipped_ = !whole;
     clip_ = clip;
-    if (whole) {
+    if (whole)
         SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
+    else
+        applyClip(clip);
+}
+
+void SdlCanvas::applyClip(const CanvasRect& clip) {
     SDL_Rect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
                static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlCanvas::fill(const CanvasRect& area, Color color) {
+    paintBackgroundUnless(false);
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r = lt::toSdl(area);
@@ -89,6 +120,7 @@ void SdlCanvas::record(SDL_Texture* texture, const SDL_FRect& area, SDL_Color co
 }
 
 void SdlCanvas::image(SDL_Texture* texture, const CanvasRect& area, Color color) {
+    paintBackgroundUnless(!clipped_ && coversCanvas(area) && replaces(texture, color));
     tint(texture, color);
     SDL_FRect dst = lt::toSdl(area);
     record(texture, dst, toSdl(color), true);
@@ -114,6 +146,7 @@ void SdlCanvas::imagePart(SDL_Texture* texture, const CanvasRect& part, const Ca
         bottom = static_cast<int>(std::lround(part.bottom() * h));
     SDL_Rect src{left, top, right - left, bottom - top};
     if (src.w <= 0 || src.h <= 0) return;
+    paintBackgroundUnless(false);
     tint(texture, color);
     SDL_FRect dst = lt::toSdl(area);
     record(texture, dst, toSdl(color), false);
@@ -123,6 +156,7 @@ void SdlCanvas::imagePart(SDL_Texture* texture, const CanvasRect& part, const Ca
 void SdlCanvas::fan(SDL_Texture* texture, const std::vector<Vec2>& points, const CanvasRect& uvArea,
                     Color color) {
     if (points.size() < 3 || uvArea.w <= 0 || uvArea.h <= 0) return;
+    paintBackgroundUnless(false);
     SDL_Color c = toSdl(color);
     if (texture) record(texture, lt::toSdl(uvArea), c, false);
     vertices_.clear();

@@ -25,8 +25,11 @@ public:
     // The canvas size whose copy covers exactly the given output pixels.
     Vec2 canvasSize(int pixelWidth, int pixelHeight) const;
 
-    // Clears the letterbox to black and the canvas to the background colour.
+    // Clears the letterbox to black; the canvas gets the background colour under the first draw
+    // that does not hide the whole of it (an opaque image over the whole canvas does).
     void beginFrame(Color background);
+    // After the frame's last draw: a frame of no draws shows the background.
+    void endFrame();
     // Limits drawing to a rectangle; the whole canvas lifts the limit.
     void setClip(const CanvasRect& clip);
 
@@ -58,11 +61,15 @@ private:
     float scaleX_ = 1, scaleY_ = 1; // the renderer's, from canvas to output pixels
     CanvasRect clip_{};
     bool clipped_ = false;
+    Color background_{};
+    bool backgroundDue_ = false; // not painted yet this frame
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Copy>* copies_ = nullptr;
 
     void record(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool whole);
+    void paintBackgroundUnless(bool hidden);
+    void applyClip(const CanvasRect& clip);
 };
 
 } // namespace lt

@@ -14,6 +14,7 @@ void SdlRenderer::draw(const Scene& scene) {
     if (camera) world_.paint(scene, *camera);
     ui_.paint(scene);
     if (camera) world_.paintOverInterface(*camera);
+    canvas_.endFrame();
     sprites_.frameShown();
 }
 

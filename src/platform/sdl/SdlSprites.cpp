@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlSprites.h"
 
 #include "platform/base/Log.h"
+#include "platform/sdl/OpaqueTexture.h"
 #include "platform/sdl/SurfaceTransform.h"
 
 #include <SDL_image.h>
@@ -121,8 +122,16 @@ SdlSprites::Entry SdlSprites::make(const std::string& name, const Key& key) {
     if (!texture)
         reportOnce(name, key.sprite->file.string() + ": " + SDL_GetError());
     else
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        describe(texture.get(), *surface, key);
     return {std::move(texture), origin};
+}
+
+// How the canvas copies the texture: blended unless it is opaque, and without filtering when
+// it was made at the size it is drawn at, so each copy takes its pixels one for one.
+void SdlSprites::describe(SDL_Texture* texture, const SDL_Surface& surface, const Key& key) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (SurfaceTransform::opaque(surface)) OpaqueTexture::mark(texture);
+    if (key.width > 0) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
 }
 
 SurfacePtr SdlSprites::upright(const Key& key) {

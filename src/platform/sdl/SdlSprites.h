@@ -84,6 +84,7 @@ private:
     };
     const Entry* entry(const std::string& name, Key key);
     Entry make(const std::string& name, const Key& key);
+    static void describe(SDL_Texture* texture, const SDL_Surface& surface, const Key& key);
     SurfacePtr upright(const Key& key);
     const SDL_Surface* uprightToTurn(const Key& key);
     SurfacePtr load(const SpriteManifest::Sprite& sprite, int width, int height);

@@ -24,6 +24,9 @@ RendererPtr createRenderer(SDL_Window* window, bool vsync) {
     // Without a display the frame stays in memory: no GL library is loaded to hold it.
     if (headlessDriver()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!headlessDriver()) {
+        // Two-dimensional drawing tests no depth: without a depth buffer a browser neither keeps
+        // nor clears one for every frame.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, flags))
             return RendererPtr(accelerated);

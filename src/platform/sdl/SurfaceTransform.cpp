@@ -122,4 +122,17 @@ SurfacePtr SurfaceTransform::turn(const SDL_Surface& raster, Vec2 pivot, float d
     return turned;
 }
 
+bool SurfaceTransform::opaque(const SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    if (alpha == 0) return true;
+    if (surface.format->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint32* pixels = row(surface, y);
+        if (!std::all_of(pixels, pixels + surface.w,
+                         [alpha](Uint32 pixel) { return (pixel & alpha) == alpha; }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace lt

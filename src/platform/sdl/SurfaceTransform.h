@@ -20,6 +20,8 @@ public:
     // corner), in the smallest surface that holds it; origin is where that surface's top-left
     // corner lies from the pivot.
     static SurfacePtr turn(const SDL_Surface& raster, Vec2 pivot, float degrees, SDL_Point& origin);
+    // Whether every pixel of the surface is fully opaque, so that a copy of it needs no blending.
+    static bool opaque(const SDL_Surface& surface);
 };
 
 } // namespace lt

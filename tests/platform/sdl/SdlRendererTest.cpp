@@ -97,6 +97,52 @@ TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldFadedByTheirGroup) {
 }
 
 // An effect that answers a touch on a screen covering the world must still be seen.
+// The background lies under whatever does not hide the whole canvas; an opaque sprite over all
+// of it leaves none to see.
+struct BackgroundCase {
+    const char* name;
+    const char* sprite; // none: nothing drawn
+    Vec2 size;          // world units: 5.625 x 10 cover the canvas
+    float alpha;
+    SDL_Color centre, corner;
+};
+
+class BackgroundTest : public SdlRendererTest, public ::testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(BackgroundTest, ShowsWhereNothingOpaqueCoversIt) {
+    const BackgroundCase& c = GetParam();
+    renderer->background = {0, 0.5f, 0, 1};
+    if (c.sprite) sprite(c.sprite, {0, 0}, c.size).color = {1, 1, 1, c.alpha};
+    ASSERT_TRUE(shoot(scene, std::string(c.name) + ".png"));
+    EXPECT_TRUE(near(pixel(360, 640), c.centre));
+    EXPECT_TRUE(near(pixel(2, 2), c.corner));
+    EXPECT_TRUE(near(pixel(717, 1277), c.corner));
+}
+
+constexpr SDL_Color halfGreen{0, 128, 0, 255};
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, BackgroundTest,
+    ::testing::Values(
+        BackgroundCase{"NothingDrawn", nullptr, {}, 1, halfGreen, halfGreen},
+        BackgroundCase{"AnOpaqueSpriteOverAll", "red", {5.7f, 10.1f}, 1, red, red},
+        BackgroundCase{
+            "TheSameSpriteHalfSeeThrough", "red", {5.7f, 10.1f}, 0.5f, {128, 64, 0, 255}, {128, 64, 0, 255}},
+        BackgroundCase{"ASpriteOverPart", "red", {1, 1}, 1, red, halfGreen}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A list clips its rows; the background under the first of them still covers the whole canvas.
+TEST_F(SdlRendererTest, TheBackgroundUnderAClippedFirstDrawCoversTheWholeCanvas) {
+    renderer->background = {0, 0.5f, 0, 1};
+    Entity& list = widget("list", {100, 100, 200, 100});
+    list.addComponent<VerticalList>();
+    widget("row", {0, 0, 200, 300}, &list).addComponent<UiImage>().sprite = "red";
+    ASSERT_TRUE(shoot(scene, "clipped.png"));
+    EXPECT_TRUE(near(pixel(150, 150), red));
+    EXPECT_TRUE(near(pixel(150, 260), halfGreen));
+    EXPECT_TRUE(near(pixel(600, 1200), halfGreen));
+}
+
 TEST_F(SdlRendererTest, WorldItemsFromTheOverInterfaceOrderOnDrawOverWidgets) {
     widget("screen", {0, 0, 720, 1280}).addComponent<UiImage>().sprite = "blue";
     sprite("red", {-1, 0}, {1, 1}, WorldDrawList::overInterfaceOrder - 1);

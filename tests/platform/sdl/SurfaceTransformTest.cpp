@@ -124,5 +124,31 @@ TEST(SurfaceTransformTest, ComposedPartsKeepTheirCornersAndMeetWithoutGaps) {
             EXPECT_EQ(at(*whole, x, y) >> 24, 0xffu) << "a gap at " << x << "," << y;
 }
 
+struct OpaqueCase {
+    const char* name;
+    std::vector<std::vector<Uint32>> rows;
+    bool opaque;
+};
+
+class OpaqueTest : public ::testing::TestWithParam<OpaqueCase> {};
+
+TEST_P(OpaqueTest, IsOpaqueOnlyWhenEveryPixelIs) {
+    EXPECT_EQ(SurfaceTransform::opaque(*surfaceOf(GetParam().rows)), GetParam().opaque);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rasters, OpaqueTest,
+    ::testing::Values(OpaqueCase{"AllOpaque", {{red, green}, {blue, white}}, true},
+                      OpaqueCase{"TheLastPixelClear", {{red, green}, {blue, clear}}, false},
+                      OpaqueCase{"OnePixelNearlyOpaque", {{red, 0xfe00ff00}, {blue, white}}, false},
+                      OpaqueCase{"ATransparentWhite", {{0x00ffffff}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SurfaceTransformTest, ARasterWithoutAnAlphaChannelIsOpaque) {
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24));
+    ASSERT_TRUE(rgb);
+    EXPECT_TRUE(SurfaceTransform::opaque(*rgb));
+}
+
 } // namespace
 } // namespace lt
