@@ -83,7 +83,8 @@ void CollisionGrid::rebuild(std::span<const Bounds> entries, std::span<const uin
     originX_ = minX;
     originY_ = minY;
     perCell_ = 1.0f / cellSize_;
-    columns_ = cellsAcross(maxX - minX, perCell_);
+    perColumn_ = static_cast<float>(columnsPerCell_) / cellSize_;
+    columns_ = cellsAcross(maxX - minX, perColumn_);
     rows_ = cellsAcross(maxY - minY, perCell_);
     size_ = entries.size();
     fileEntries(entries, ids);

@@ -22,7 +22,10 @@ public:
     // Entries a search tests at once.
     static constexpr size_t lanes = 4;
 
-    explicit CollisionGrid(float cellSize) : cellSize_(cellSize) {}
+    // Each cell may be cut into narrower columns: a search reads a row's cells as one run
+    // whatever their number, so narrow columns cut the entries it tests at no cost per row.
+    explicit CollisionGrid(float cellSize, int columnsPerCell = 1)
+        : cellSize_(cellSize), columnsPerCell_(columnsPerCell) {}
 
     float cellSize() const { return cellSize_; }
     void setCellSize(float size) { cellSize_ = size; }
@@ -46,7 +49,7 @@ public:
     size_t search(const Bounds& b, uint64_t high, uint64_t* out) const;
 
 private:
-    int columnOf(float x) const { return clampToCells((x - originX_) * perCell_, columns_); }
+    int columnOf(float x) const { return clampToCells((x - originX_) * perColumn_, columns_); }
     int rowOf(float y) const { return clampToCells((y - originY_) * perCell_, rows_); }
     static int clampToCells(float offset, int cells) {
         if (!(offset > 0)) return 0;
@@ -55,7 +58,8 @@ private:
     void fileEntries(std::span<const Bounds> entries, std::span<const uint32_t> ids);
 
     float cellSize_;
-    float perCell_ = 1; // cells per world unit
+    int columnsPerCell_;
+    float perCell_ = 1, perColumn_ = 1; // rows and columns per world unit
     float originX_ = 0, originY_ = 0;
     float widest_ = 0, tallest_ = 0; // of the entries
     int columns_ = 0, rows_ = 0;

@@ -12,6 +12,10 @@ namespace {
 constexpr uint32_t allLayers = 0xFFFFFFFFu;
 constexpr uint32_t lookAhead = 8;     // bodies
 constexpr size_t movesPerContact = 4; // of the insertion pass, on average, before a full sort
+// A search reaches across the largest body filed, but a row of cells is read as one run
+// however many columns it has: narrow columns keep out most bodies beside the reach.
+// Measured best from 4 on.
+constexpr int columnsPerCell = 4;
 
 bool validLayer(int layer) {
     return layer >= 0 && layer < 32;
@@ -42,7 +46,8 @@ template <class T> void resizeWithRoom(std::vector<T>& v, size_t n) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() : triggerGrid_(defaultCellSize), plainGrid_(defaultCellSize) {
+PhysicsWorld::PhysicsWorld()
+    : triggerGrid_(defaultCellSize, columnsPerCell), plainGrid_(defaultCellSize, columnsPerCell) {
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), allLayers);
 }
 
@@ -162,41 +167,29 @@ void PhysicsWorld::gatherBodies() {
     slots_.resize(gathered);
     serials_.resize(gathered);
     rejoined_.resize(gathered);
-    dropUnplaced();
     fileBodies();
 }
 
-// A body at NaN or infinity takes no part; such numbers come only from a fault, so the
-// list is closed up in the rare step that has one.
-void PhysicsWorld::dropUnplaced() {
-    uint32_t kept = 0;
-    for (uint32_t i = 0; i < bodies_.size(); ++i) {
-        if (!bodies_[i].sample.shape.finite()) continue;
-        if (kept != i) {
-            bodies_[kept] = bodies_[i];
-            slots_[kept] = slots_[i];
-            serials_[kept] = serials_[i];
-            rejoined_[kept] = rejoined_[i];
-        }
-        ++kept;
-    }
-    bodies_.resize(kept);
-    slots_.resize(kept);
-    serials_.resize(kept);
-    rejoined_.resize(kept);
-}
-
+// A body at NaN or infinity would poison the grids: it is filed in none, so it meets
+// nothing. The lists are sized for every body first and written through pointers.
 void PhysicsWorld::fileBodies() {
-    resizeWithRoom(bodyBounds_, bodies_.size());
-    triggerBounds_.clear();
-    plainBounds_.clear();
-    triggerBodies_.clear();
-    plainBodies_.clear();
+    const size_t count = bodies_.size();
+    resizeWithRoom(bodyBounds_, count);
+    resizeWithRoom(triggerBounds_, count);
+    resizeWithRoom(plainBounds_, count);
+    resizeWithRoom(triggerBodies_, count);
+    resizeWithRoom(plainBodies_, count);
     largeBodies_.clear();
     triggerLayers_ = plainLayers_ = triggerReach_ = 0;
+    Bounds* triggerBounds = triggerBounds_.data();
+    Bounds* plainBounds = plainBounds_.data();
+    uint32_t* triggerBodies = triggerBodies_.data();
+    uint32_t* plainBodies = plainBodies_.data();
+    size_t triggers = 0, plain = 0;
     const float largeSpan = largeSpanCells * plainGrid_.cellSize();
-    for (uint32_t index = 0; index < bodies_.size(); ++index) {
+    for (uint32_t index = 0; index < count; ++index) {
         Body& body = bodies_[index];
+        if (!body.sample.shape.finite()) continue;
         const int layer = body.sample.layer;
         body.layerBit = layerBit(layer);
         body.collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
@@ -212,9 +205,18 @@ void PhysicsWorld::fileBodies() {
             largeBodies_.push_back(index);
             continue;
         }
-        (body.sample.isTrigger ? triggerBodies_ : plainBodies_).push_back(index);
-        (body.sample.isTrigger ? triggerBounds_ : plainBounds_).push_back(bounds);
+        if (body.sample.isTrigger) {
+            triggerBodies[triggers] = index;
+            triggerBounds[triggers++] = bounds;
+        } else {
+            plainBodies[plain] = index;
+            plainBounds[plain++] = bounds;
+        }
     }
+    triggerBounds_.resize(triggers);
+    plainBounds_.resize(plain);
+    triggerBodies_.resize(triggers);
+    plainBodies_.resize(plain);
 }
 
 // Only pairs with a trigger matter, so contacts are searched from the triggers: a crowd of
@@ -257,12 +259,13 @@ void PhysicsWorld::addCandidates(uint32_t body, const CollisionGrid& grid) {
 // without a branch on the outcome, as in the grid's search; each pair puts the earlier body
 // first.
 void PhysicsWorld::keepTouching() {
-    resizeWithRoom(found_, candidateCount_);
+    const size_t count = candidateCount_; // a local: the stores below might alias the field
+    resizeWithRoom(found_, count);
     const Body* bodies = bodies_.data();
     const BodyPair* candidates = candidates_.data();
     BodyPair* out = found_.data();
     size_t kept = 0;
-    for (size_t i = 0; i < candidateCount_; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const uint32_t trigger = firstOf(candidates[i]), other = secondOf(candidates[i]);
         const Body& b = bodies[other];
         out[kept] = trigger < other ? candidates[i] : pack(other, trigger);
@@ -311,20 +314,21 @@ void PhysicsWorld::addContact(uint32_t earlier, uint32_t later) {
 // A body meeting a crowd could leave many out of turn; past a few moves a contact, a full
 // sort takes over.
 void PhysicsWorld::sortContacts() {
+    const size_t count = foundCount_; // a local: the stores below might alias the field
     if (sortCounts_.capacity() <= bodies_.size()) sortCounts_.reserve(2 * bodies_.size() + 1);
     sortCounts_.assign(bodies_.size() + 1, 0);
     uint32_t* counts = sortCounts_.data();
     const BodyPair* found = found_.data();
-    for (size_t i = 0; i < foundCount_; ++i)
+    for (size_t i = 0; i < count; ++i)
         ++counts[firstOf(found[i]) + 1];
     for (size_t i = 1; i < sortCounts_.size(); ++i)
         counts[i] += counts[i - 1];
-    resizeWithRoom(contacts_, foundCount_);
+    resizeWithRoom(contacts_, count);
     BodyPair* out = contacts_.data();
-    for (size_t i = 0; i < foundCount_; ++i)
+    for (size_t i = 0; i < count; ++i)
         out[counts[firstOf(found[i])]++] = found[i];
-    size_t movesLeft = movesPerContact * foundCount_;
-    for (size_t i = 1; i < foundCount_; ++i) {
+    size_t movesLeft = movesPerContact * count;
+    for (size_t i = 1; i < count; ++i) {
         const BodyPair pair = out[i];
         size_t at = i;
         for (; at > 0 && out[at - 1] > pair && movesLeft > 0; --at, --movesLeft)
@@ -348,11 +352,12 @@ void PhysicsWorld::collectBegins() {
     const uint64_t* keys = contactKeys_.data();
     const uint8_t* rejoined = contactRejoined_.data();
     const BodyPair* contacts = contacts_.data();
+    const uint32_t* slots = slots_.data();
     ContactBegin* out = begins_.data();
     size_t count = 0, j = 0;
     for (size_t i = 0; i < contacts_.size();) {
         const uint64_t key = keys[i], last = before[j];
-        out[count] = {slots_[firstOf(contacts[i])], slots_[secondOf(contacts[i])]};
+        out[count] = {slots[firstOf(contacts[i])], slots[secondOf(contacts[i])]};
         count += (key < last) | ((key == last) & rejoined[i]);
         i += key <= last;
         j += last <= key;
@@ -361,6 +366,8 @@ void PhysicsWorld::collectBegins() {
 }
 
 // Serials grow with registration, as body indices do, so serial keys keep the contacts' order.
+// Worked out in a pass of their own: inside the merge they would lengthen the chain of
+// loads that decides its next step.
 void PhysicsWorld::keyContacts() {
     resizeWithRoom(contactKeys_, contacts_.size());
     resizeWithRoom(contactRejoined_, contacts_.size());

@@ -89,7 +89,6 @@ private:
 
     void compact();
     void gatherBodies();
-    void dropUnplaced();
     void fileBodies();
     void findContacts();
     static bool touch(const Body& a, const Body& b);

@@ -42,6 +42,17 @@ TEST(CollisionGrid, EachEntryIsFiledOnceByItsLowerLeftCorner) {
     EXPECT_EQ(listOf(grid, 5 * 6 + 5), (std::vector<uint32_t>{2}));
 }
 
+TEST(CollisionGrid, NarrowColumnsCutEachCellAcrossOnly) {
+    CollisionGrid grid(1.0f, 4);
+    std::vector<Bounds> entries{{0, 0, 0.1f, 0.1f}, {0.3f, 0.9f, 0.4f, 1.0f}, {2.9f, 1.5f, 3.0f, 1.6f}};
+    grid.rebuild(entries);
+    EXPECT_EQ(grid.columns(), 12); // 2.9 units across, 4 columns a unit
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(listOf(grid, 0), (std::vector<uint32_t>{0}));
+    EXPECT_EQ(listOf(grid, 1), (std::vector<uint32_t>{1}));
+    EXPECT_EQ(listOf(grid, 12 + 11), (std::vector<uint32_t>{2}));
+}
+
 // A search must find exactly the entries whose bounds meet its rectangle, however large
 // the entries are next to the cells, and each once, or a contact would be reported twice
 // or not at all.
@@ -58,17 +69,19 @@ TEST(CollisionGrid, SearchFindsEveryOverlapOnce) {
     probes.push_back({-5, -5, -4, -4});
     probes.push_back({-10, -10, 10, 10});
     probes.push_back({2.6f, 2.6f, 2.7f, 2.7f});
-    for (float cellSize : {0.25f, 0.5f, 1.0f, 3.0f}) {
-        CollisionGrid grid(cellSize);
-        grid.rebuild(entries);
-        for (const Bounds& probe : probes) {
-            std::vector<uint32_t> expected;
-            for (uint32_t entry = 0; entry < entries.size(); ++entry)
-                if (probe.overlaps(entries[entry])) expected.push_back(entry);
-            EXPECT_EQ(searched(grid, probe), expected)
-                << "cell " << cellSize << ", probe at " << probe.minX << "," << probe.minY;
+    for (float cellSize : {0.25f, 0.5f, 1.0f, 3.0f})
+        for (int columnsPerCell : {1, 3}) {
+            CollisionGrid grid(cellSize, columnsPerCell);
+            grid.rebuild(entries);
+            for (const Bounds& probe : probes) {
+                std::vector<uint32_t> expected;
+                for (uint32_t entry = 0; entry < entries.size(); ++entry)
+                    if (probe.overlaps(entries[entry])) expected.push_back(entry);
+                EXPECT_EQ(searched(grid, probe), expected)
+                    << "cell " << cellSize << " in " << columnsPerCell << ", probe at " << probe.minX << ","
+                    << probe.minY;
+            }
         }
-    }
 }
 
 // The world files bodies under their own numbers and searches with the searching body's

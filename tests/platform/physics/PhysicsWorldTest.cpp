@@ -4,6 +4,7 @@
 #include "support/CaseName.h"
 
 #include <functional>
+#include <limits>
 
 namespace lt {
 namespace {
@@ -104,6 +105,18 @@ TEST_F(PhysicsWorldContacts, TriggerOverACrowdHearsItInRegistrationOrder) {
         expected.push_back(name + ">blast");
     }
     EXPECT_EQ(stepAndHear(), expected);
+}
+
+// Numbers from a fault would poison the grid; such colliders meet nothing, and the others
+// still meet each other.
+TEST_F(PhysicsWorldContacts, CollidersAtNaNOrInfinityMeetNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    circle("shot", {0, 0});
+    box("lost", {nan, 0});
+    box("faraway", {inf, 0}, {0.5f, 0.5f, 0}, true);
+    box("endless", {0, 0}, {inf, 1, 0});
+    box("enemy", {0.1f, 0});
+    EXPECT_EQ(stepAndHear(), (Heard{"shot>enemy", "enemy>shot"}));
 }
 
 TEST_F(PhysicsWorldContacts, TwoPlainCollidersNeverReport) {
