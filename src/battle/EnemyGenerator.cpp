@@ -39,12 +39,23 @@ void EnemyGenerator::InitLevel() {
     currentWave = 0;
     currentTurnInWave = 0;
     Battle::game().currentCoin = World().startCoin;
+    // Room for every enemy of the world at once: the run's list keeps the fallen, and regrowing
+    // it deep into a crowded run would copy it while the crowd fights.
+    Battle::game().enemyList.reserve(EnemiesInWorld());
     stopAllRoutines();
     UpdateWave();
     Battle::get().screens->RefreshWaveText(currentWave + 1);
     Battle::get().screens->RefreshWaveProgress(Progress());
     GetEnemyGenPos();
     startRoutine(GenerateEnemyInTurn(0));
+}
+
+size_t EnemyGenerator::EnemiesInWorld() const {
+    size_t enemies = 0;
+    for (const Wave& wave : World().listEnemyWave)
+        for (const Turn& turn : wave.listEnemyTurn)
+            enemies += turn.listUnit.size();
+    return enemies;
 }
 
 void EnemyGenerator::StopSpawning() {

@@ -41,6 +41,7 @@ private:
     const EnemyInWorld& World() const;
     const Wave& CurrentWaveData() const;
     float Progress() const;
+    size_t EnemiesInWorld() const;
     lt::Routine GenerateEnemyInTurn(int32_t currentTurn);
     void Spawn(const std::string& unit, const lt::Entity& spawnPoint);
     bool Advance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/RecycledBlocks.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteName.h"
 
@@ -18,7 +19,9 @@ public:
 
     TYPE type = TYPE::COIN;
     lt::Ref<lt::SpriteRenderer> itemSpr;
-    std::vector<lt::SpriteName> spriteList; // content data: [0] coin picture, [1] gold picture
+    // Content data: [0] coin picture, [1] gold picture. Every pickup the pool makes as drops
+    // peak copies it, into recycled memory.
+    std::vector<lt::SpriteName, lt::RecycledAllocator<lt::SpriteName>> spriteList;
 
     // Called by the spawner right after taking the pickup from the pool and setting its type.
     void InitItem();

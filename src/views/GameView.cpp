@@ -71,8 +71,12 @@ void GameView::RefreshCurrencyText() {
 // Asked every frame; the text is written only when the whole numbers it shows change.
 void GameView::UpdateTurretHPSlider(float currentHP, float maxHP) {
     const std::pair<int32_t, int32_t> shown{Common::RoundHalfEven(currentHP), Common::RoundHalfEven(maxHP)};
+    // Written into the text's own buffer: a turret under fire changes it every few frames.
     if (shown != shownHP_) {
-        turretHpText->text = FormatNumber(shown.first) + "/" + FormatNumber(shown.second);
+        std::string& text = turretHpText->text;
+        text = FormatNumber(shown.first);
+        text += '/';
+        text += FormatNumber(shown.second);
         shownHP_ = shown;
     }
     // A turret without health shows an empty bar rather than a fraction of nothing.

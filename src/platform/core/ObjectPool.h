@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Vec3.h"
+#include "platform/core/RecycledBlocks.h"
 #include "platform/core/Ref.h"
 
 #include <unordered_map>
@@ -23,12 +24,16 @@ public:
 
 private:
     static uint64_t keyOf(const Entity& instance);
+    // The lists grow by an instance whenever more are out at once than ever before, as a
+    // crowd's shots, hits and drops peak: recycled memory, as the instances' own.
     struct Idle {
-        std::vector<Ref<Entity>> instances;
+        std::vector<Ref<Entity>, RecycledAllocator<Ref<Entity>>> instances;
     };
+    using Origins = std::unordered_map<uint64_t, const Entity*, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                                       RecycledAllocator<std::pair<const uint64_t, const Entity*>>>;
     Scene& scene_;
     std::unordered_map<const Entity*, Idle> idle_;
-    std::unordered_map<uint64_t, const Entity*> originOf_; // instance slot key -> its template
+    Origins originOf_; // instance slot key -> its template
 };
 
 } // namespace lt

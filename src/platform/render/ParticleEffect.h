@@ -4,6 +4,7 @@
 #include "platform/base/Vec3.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Random.h"
+#include "platform/core/RecycledBlocks.h"
 #include "platform/render/SpriteName.h"
 
 #include <cstdint>
@@ -21,6 +22,9 @@ public:
         Vec3 velocity;
         float age = 0;
     };
+    // In recycled memory: an effect taken new from a pool, as a crowd's hits peak, fills its
+    // list from blocks the fallen left.
+    using Particles = std::vector<Particle, RecycledAllocator<Particle>>;
 
     SpriteName sprite;      // a name in the sprite manifest; empty draws plain squares
     int count = 12;         // particles emitted at once when a cycle starts
@@ -51,7 +55,7 @@ public:
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
     bool isEmitting() const { return emitting_; }
 
-    const std::vector<Particle>& particles() const { return particles_; }
+    const Particles& particles() const { return particles_; }
     Color colorOf(const Particle& particle) const;
     float sizeOf(const Particle& particle) const;
 
@@ -66,7 +70,7 @@ private:
     void emit(int howMany);
     float lifeFraction(const Particle& particle) const;
 
-    std::vector<Particle> particles_;
+    Particles particles_;
     Random random_;
     std::uint64_t plays_ = 0;
     bool emitting_ = false;
