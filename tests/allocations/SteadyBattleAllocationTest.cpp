@@ -1,6 +1,6 @@
 #include "platform/base/Log.h"
-#include "tests/support/AllocationCounter.h"
 #include "tests/support/CrowdedBattle.h"
+#include "tests/support/HeapAllocations.h"
 
 #include <gtest/gtest.h>
 

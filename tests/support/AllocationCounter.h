@@ -3,11 +3,10 @@
 // Counts heap allocations so a benchmark or a test can show that a steady frame makes none.
 // Include it in exactly one source of a program: it replaces operator new.
 
-#include <atomic>
+#include "HeapAllocations.h"
+
 #include <cstdlib>
 #include <new>
-
-inline std::atomic<long> heapAllocations{0};
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -29,15 +29,15 @@ public:
         : platform_(Options(seed)), session_(Shipped(), platform_.services(), {false}),
           router_(session_.scene()) {
         step(30);
-        GameManager& game = session_.game();
-        game.currentWorld = world;
-        game.dataManager->turretHpUpgradeData[IndexOf(HpItem::HP)].currentValue = 1e9f;
-        lt::UiButton* start = session_.ui().findControl("HomeView.GoBattle");
-        if (!start || !router_.tap(start->entity())) std::abort();
-        for (int frame = 0; alive() < enemies; ++frame) {
-            if (frame > maxFrames) std::abort();
-            step(1);
-        }
+        start(world, enemies);
+    }
+
+    // Leaves the run as the settings' home button does, then plays the world again from its
+    // first wave until the crowd is back.
+    void playAgain(int world, int enemies) {
+        session_.game().BackToHome();
+        step(homeFrames);
+        start(world, enemies);
     }
 
     void step(int frames) {
@@ -57,6 +57,19 @@ public:
 
 private:
     static constexpr int maxFrames = 60 * 60 * 30; // half an hour of game time
+    static constexpr int homeFrames = 60;          // the home screen fades in before it takes taps
+
+    void start(int world, int enemies) {
+        GameManager& game = session_.game();
+        game.currentWorld = world;
+        game.dataManager->turretHpUpgradeData[IndexOf(HpItem::HP)].currentValue = 1e9f;
+        lt::UiButton* battle = session_.ui().findControl("HomeView.GoBattle");
+        if (!battle || !router_.tap(battle->entity())) std::abort();
+        for (int frame = 0; alive() < enemies; ++frame) {
+            if (frame > maxFrames) std::abort();
+            step(1);
+        }
+    }
 
     static lt::HeadlessPlatform::Options Options(uint64_t seed) {
         lt::HeadlessPlatform::Options options;
