@@ -74,7 +74,8 @@ void GameView::UpdateTurretHPSlider(float currentHP, float maxHP) {
     // Written into the text's own buffer: a turret under fire changes it every few frames.
     if (shown != shownHP_) {
         std::string& text = turretHpText->text;
-        text = FormatNumber(shown.first);
+        text.clear();
+        text += FormatNumber(shown.first);
         text += '/';
         text += FormatNumber(shown.second);
         shownHP_ = shown;
