@@ -9,6 +9,7 @@ namespace lt {
 namespace {
 
 constexpr float radiansPerDegree = 3.14159265f / 180;
+constexpr int smallestRimmed = 16; // pixels a side of a raster whose outermost pixels may be partly covered
 
 Uint32* row(const SDL_Surface& surface, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
@@ -122,15 +123,23 @@ SurfacePtr SurfaceTransform::turn(const SDL_Surface& raster, Vec2 pivot, float d
     return turned;
 }
 
+// A shape over the whole raster whose edge falls between pixels (a picture rasterised at a size
+// a fraction of a pixel off its proportions) leaves the outermost rows and columns partly
+// covered; those count as opaque, but a clear pixel anywhere does not, nor less than full
+// alpha inside the rim or in a raster too small to have one.
 bool SurfaceTransform::opaque(const SDL_Surface& surface) {
     const Uint32 alpha = surface.format->Amask;
     if (alpha == 0) return true;
     if (surface.format->BytesPerPixel != 4) return false;
+    const bool rimmed = surface.w >= smallestRimmed && surface.h >= smallestRimmed;
     for (int y = 0; y < surface.h; ++y) {
         const Uint32* pixels = row(surface, y);
-        if (!std::all_of(pixels, pixels + surface.w,
-                         [alpha](Uint32 pixel) { return (pixel & alpha) == alpha; }))
-            return false;
+        const bool rimRow = rimmed && (y == 0 || y == surface.h - 1);
+        for (int x = 0; x < surface.w; ++x) {
+            const Uint32 a = pixels[x] & alpha;
+            const bool rim = rimRow || (rimmed && (x == 0 || x == surface.w - 1));
+            if (rim ? a == 0 : a != alpha) return false;
+        }
     }
     return true;
 }

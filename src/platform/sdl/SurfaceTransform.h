@@ -20,7 +20,9 @@ public:
     // corner), in the smallest surface that holds it; origin is where that surface's top-left
     // corner lies from the pivot.
     static SurfacePtr turn(const SDL_Surface& raster, Vec2 pivot, float degrees, SDL_Point& origin);
-    // Whether every pixel of the surface is fully opaque, so that a copy of it needs no blending.
+    // Whether the surface is opaque, so that a copy of it needs no blending: every pixel fully so,
+    // but for the outermost ones of a raster of 16 pixels a side or more, which need only be
+    // partly covered.
     static bool opaque(const SDL_Surface& surface);
 };
 

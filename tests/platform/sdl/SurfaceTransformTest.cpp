@@ -144,6 +144,35 @@ INSTANTIATE_TEST_SUITE_P(
                       OpaqueCase{"ATransparentWhite", {{0x00ffffff}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A 16-pixel square whose one pixel has the given alpha.
+SurfacePtr squareWith(int x, int y, Uint32 alpha) {
+    std::vector<std::vector<Uint32>> rows(16, std::vector<Uint32>(16, red));
+    rows[y][x] = (alpha << 24) | (red & 0x00ffffff);
+    return surfaceOf(rows);
+}
+
+struct RimCase {
+    const char* name;
+    int x, y;
+    Uint32 alpha;
+    bool opaque;
+};
+
+class RimTest : public ::testing::TestWithParam<RimCase> {};
+
+TEST_P(RimTest, ARasterMayBePartlyCoveredAtItsOutermostPixelsOnly) {
+    const RimCase& c = GetParam();
+    EXPECT_EQ(SurfaceTransform::opaque(*squareWith(c.x, c.y, c.alpha)), c.opaque);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, RimTest,
+                         ::testing::Values(RimCase{"PartlyCoveredLastRow", 7, 15, 0x60, true},
+                                           RimCase{"PartlyCoveredFirstColumn", 0, 9, 0x01, true},
+                                           RimCase{"PartlyCoveredCorner", 15, 15, 0x80, true},
+                                           RimCase{"ClearOnTheRim", 15, 3, 0x00, false},
+                                           RimCase{"PartlyCoveredInside", 1, 14, 0xfe, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SurfaceTransformTest, ARasterWithoutAnAlphaChannelIsOpaque) {
     SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24));
     ASSERT_TRUE(rgb);
