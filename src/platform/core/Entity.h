@@ -20,9 +20,21 @@ public:
     using Children = std::vector<std::unique_ptr<Entity>, RecycledAllocator<std::unique_ptr<Entity>>>;
     using Components = std::vector<std::unique_ptr<Component>, RecycledAllocator<std::unique_ptr<Component>>>;
 
+private:
+    // What the physics step and the walks of every frame read of a crowd's entities comes
+    // first, side by side, so that an entity costs them one cache line or two, not three.
+    Entity* parent_ = nullptr;
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyed_ = false;
+
+public:
+    int layer = 0;
     std::string name;
     std::string tag;
-    int layer = 0;
 
     explicit Entity(std::string name_ = {}) : name(std::move(name_)) {}
     Entity(const Entity&) = delete;
@@ -103,15 +115,8 @@ private:
     float parentRotation() const;
     Vec3 parentScale() const;
 
-    Entity* parent_ = nullptr;
     Children children_;
     Components components_;
-    Vec3 localPosition_{};
-    Vec3 localScale_{1, 1, 1};
-    float localRotation_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool destroyed_ = false;
     int childWalks_ = 0; // inside refreshActive's walk of the children
 };
 
