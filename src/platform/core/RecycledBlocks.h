@@ -7,7 +7,9 @@ namespace lt {
 // Memory for what a battle makes and drops by the hundred: routines' coroutine frames,
 // tweens, entities and their components. A freed block is kept for the next one of its
 // size class on the same thread, so a battle in full swing allocates nothing once it has
-// seen its largest crowd. What a thread kept goes when the thread ends.
+// seen its largest crowd, and new blocks are cut from chunks that grow with the thread's
+// use, so a crowd growing past its largest seldom allocates either. The chunks stay until
+// the program ends.
 class RecycledBlocks {
 public:
     static void* take(std::size_t size);
