@@ -20,6 +20,7 @@ export const defaults = {
   longestWaitMs: 64000,
   holdsAfterMs: 15000, // a share kept this long counts as holding, and the wait starts over
   gapMs: 500, // a gap between frames this long (a hidden page) starts the window over
+  settleMs: 1500, // after a frame the game filled (a new screen rasterised), uploads still follow
 };
 
 // Which share of the ratio to draw at, from each display frame's interval and the game's work in
@@ -33,6 +34,7 @@ export class ShareChooser {
     this.changedAt = 0;
     this.raisedAt = -Infinity;
     this.waitMs = this.options.firstWaitMs;
+    this.settledAt = -Infinity;
   }
 
   setBudget(ms) {
@@ -44,8 +46,14 @@ export class ShareChooser {
   // returns the step to draw at (an index into the shares).
   frame(intervalMs, workMs, nowMs) {
     const o = this.options;
-    if (intervalMs > o.gapMs) this.intervals = [];
-    if (intervalMs > o.gapMs || workMs > intervalMs * o.busyShare) return this.step;
+    if (intervalMs > o.gapMs || workMs > intervalMs * o.busyShare) {
+      // A hidden page's gap, or the game's own work and the uploads of what it made: not the
+      // canvas's fill, and the window starts over once they are done.
+      this.intervals = [];
+      if (intervalMs <= o.gapMs) this.settledAt = nowMs + o.settleMs;
+      return this.step;
+    }
+    if (nowMs < this.settledAt) return this.step;
     this.intervals.push(intervalMs);
     if (this.intervals.length > o.frames) this.intervals.shift();
     if (this.intervals.length < o.frames) return this.step;

@@ -1,6 +1,6 @@
 // The page's choice of a share of the screen's pixel ratio, from frames given one by one: lowered
-// while the canvas is the limit of slow frames, raised after a wait of fast ones, the wait doubled
-// by every raise that does not hold.
+// while the canvas is the limit of slow frames, not right after a frame the game filled, raised
+// after a wait of fast ones, the wait doubled by every raise that does not hold.
 //   node --test web/test/resolution.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -40,6 +40,16 @@ test('frames decide the share only when the canvas is their limit', () => {
       what,
     );
   }
+});
+
+test('slow frames right after one the game filled do not count, as its uploads follow it', () => {
+  const { chooser, clock } = started();
+  play(chooser, clock, { ms: 40, seconds: 1.2 });
+  const busy = clock.now + 40;
+  play(chooser, clock, { ms: 40, work: 30, seconds: 0.04 });
+  const [first] = play(chooser, clock, { ms: 40, seconds: 10, once: true });
+  assert.ok(first.at >= busy + defaults.settleMs + 40 * (defaults.frames - 1), `lowered ${first.at - busy} ms after`);
+  assert.ok(first.at < busy + defaults.settleMs + 40 * (defaults.frames + 2));
 });
 
 test('one window of slow frames lowers the share by one step', () => {
