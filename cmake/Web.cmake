@@ -36,7 +36,7 @@ set(LT_WEB_CJK_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc CACHE
 set(lt_page_library_funcs ${CMAKE_BINARY_DIR}/page-library-funcs.txt)
 file(WRITE ${lt_page_library_funcs} "$autoResumeAudioContext\n$dynCall\n")
 string(CONCAT lt_page_exports "['_main','_lt_page_set_hidden','_lt_page_dump','_lt_page_locate','_lt_page_resume',"
-  "'_lt_page_hand_save_file','_lt_page_tell_keeping']")
+  "'_lt_page_hand_save_file','_lt_page_tell_keeping','_lt_page_play_frames']")
 
 # The page's file system keeps the content here; the game's default content folder names it.
 set(lt_page_assets /assets)

@@ -10,6 +10,8 @@
 #include "app/WindowedGame.h"
 #include "game/ContentError.h"
 #include "platform/base/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Input.h"
 #include "platform/services/PageSaveKeeping.h"
 #include "platform/services/SaveExchange.h"
 #include "platform/ui/UiButton.h"
@@ -117,6 +119,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void lt_page_set_hidden(int hidden) {
     } else {
         app.setPaused(false);
         app.setFocused(true);
+    }
+}
+
+// For the page's benchmark: plays on this many frames of game time at once, undrawn, so that a
+// crowd that takes minutes of play to gather is measured without waiting for it.
+extern "C" EMSCRIPTEN_KEEPALIVE void lt_page_play_frames(int frames) {
+    if (!running) return;
+    lt::Scene& scene = running->game->session().scene();
+    lt::Input* input = scene.services().input;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (input) input->beginFrame();
+        scene.step();
     }
 }
 

@@ -87,8 +87,9 @@ async function browserFigures(url) {
 }
 
 // World 5, the tutorials done and a turret strong enough to hold while the crowd grows, handed in
-// as an imported save is.
-const crowdedSave = saveText({ FirstData: 1, World: 4, Tut1: 1, Tut2: 1, Tut3: 1, Tut4: 1, HP: 400 });
+// as an imported save is. Ten minutes of its play gather about 850 enemies, played at once.
+const crowdedSave = saveText({ FirstData: 1, World: 4, Tut1: 1, Tut2: 1, Tut3: 1, Tut4: 1, HP: 3000 });
+const crowdFrames = 60 * 600;
 
 async function runFigures(page) {
   await page.evaluate((text) => {
@@ -98,7 +99,9 @@ async function runFigures(page) {
   await page.waitForFunction(() => window.game.dump()?.currentWorld === 4, { timeout: 20000, polling: 100 });
   await play(page, 1000);
   await tap(page, 'HomeView.GoBattle');
-  await play(page, 20000);
+  await play(page, 2000);
+  await page.evaluate((frames) => window.Module._lt_page_play_frames(frames), crowdFrames);
+  await play(page, 5000);
   await page.evaluate(() => {
     window.frameWork = [];
   });
