@@ -17,9 +17,12 @@ void Collider::setEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-bool Collider::sample(Sample& out) const {
+template <class Kind> bool Collider::sampleAs(Sample& out) const {
     if (!participates()) return false;
-    out = {worldShape(), entity().layer, isTrigger, &entity()};
+    out.shape = static_cast<const Kind&>(*this).Kind::worldShape();
+    out.layer = entity().layer;
+    out.isTrigger = isTrigger;
+    out.owner = &entity();
     return true;
 }
 
@@ -47,6 +50,14 @@ ColliderShape CircleCollider::worldShape() const {
     Vec3 scale = entity().lossyScale();
     float reach = std::max(radius, 0.0f) * std::max(std::fabs(scale.x), std::fabs(scale.y));
     return ColliderShape::circle(centre.x, centre.y, reach);
+}
+
+bool BoxCollider::sample(Sample& out) const {
+    return sampleAs<BoxCollider>(out);
+}
+
+bool CircleCollider::sample(Sample& out) const {
+    return sampleAs<CircleCollider>(out);
 }
 
 } // namespace lt

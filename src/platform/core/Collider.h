@@ -24,7 +24,6 @@ public:
     // Disabling leaves every contact: enabled again while still overlapping, it begins anew.
     void setEnabled(bool enabled);
     bool participates() const override;
-    bool sample(Sample& out) const override;
 
     // Where the collider lies now, from its entity's world position and scale.
     virtual ColliderShape worldShape() const = 0;
@@ -34,6 +33,10 @@ public:
 
 protected:
     Vec3 worldCentre() const;
+    // The sample of a collider of one kind, its shape worked out in line: a shape handed back
+    // from a virtual call is read back whole from the stores just made, which stalls on every
+    // collider of a crowd.
+    template <class Kind> bool sampleAs(Sample& out) const;
 
 private:
     bool enabled_ = true;
@@ -45,6 +48,7 @@ public:
     Vec3 size{1, 1, 0};
 
     ColliderShape worldShape() const override;
+    bool sample(Sample& out) const override;
 };
 
 // A circle of the given radius, scaled by the larger of the entity's x and y scale.
@@ -53,6 +57,7 @@ public:
     float radius = 0.5f;
 
     ColliderShape worldShape() const override;
+    bool sample(Sample& out) const override;
 };
 
 // Destroying an entity marks only that entity until the end of the frame, so a collider
