@@ -96,7 +96,6 @@ TEST_F(SdlRendererTest, WidgetsDrawOverTheWorldFadedByTheirGroup) {
     EXPECT_TRUE(near(pixel(650, 50), SDL_Color{0, 255, 0, 255}));
 }
 
-// An effect that answers a touch on a screen covering the world must still be seen.
 // The background lies under whatever does not hide the whole canvas; an opaque sprite over all
 // of it leaves none to see.
 struct BackgroundCase {
@@ -143,6 +142,7 @@ TEST_F(SdlRendererTest, TheBackgroundUnderAClippedFirstDrawCoversTheWholeCanvas)
     EXPECT_TRUE(near(pixel(600, 1200), halfGreen));
 }
 
+// An effect that answers a touch on a screen covering the world must still be seen.
 TEST_F(SdlRendererTest, WorldItemsFromTheOverInterfaceOrderOnDrawOverWidgets) {
     widget("screen", {0, 0, 720, 1280}).addComponent<UiImage>().sprite = "blue";
     sprite("red", {-1, 0}, {1, 1}, WorldDrawList::overInterfaceOrder - 1);
