@@ -179,8 +179,6 @@ int main() {
     page->options.adScreen = true; // a person plays the page and answers its ads
     page->platform = MakeLaunchPlatform(page->options);
     page->platform->prefs().addCommitListener([] { EM_ASM(Module.page.saveCommitted()); });
-    const std::string saveFile = page->platform->prefs().file().filename().string();
-    EM_ASM(Module.page.saveFile = UTF8ToString($0), saveFile.c_str());
     EM_ASM(Module.page.maxSaveBytes = $0, static_cast<int>(lt::SaveExchange::maxSaveBytes));
     try {
         page->content = GameContent::Load(page->options.assetsFolder);

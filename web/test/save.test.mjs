@@ -251,11 +251,7 @@ test('the export downloads the save and shows it as text to copy', async () => {
 test('a save cleared by the browser comes back whole from the exported file', async () => {
   await savedToBrowser();
   const origin = served.url.replace(/\/$/, '');
-  // The browser clears the storage of a site that is not open, as it does after days away. Left in a
-  // run, the page saved as it went and held that save in its local storage until it is copied out:
-  // that write lands first, and the clear takes it too.
-  await page.goto(`${served.url}page.css`);
-  await page.waitForFunction(() => localStorage.length > 0, { timeout: 10000 });
+  // The browser clears the storage of a site that is not open, as it does after days away.
   await page.goto('about:blank');
   const client = await page.createCDPSession();
   await client.send('Storage.clearDataForOrigin', { origin, storageTypes: 'all' });
@@ -348,42 +344,5 @@ test('the dialogs speak Japanese when the game does', async () => {
   } finally {
     await other.close();
     removeProfile(japanese);
-  }
-});
-
-// The browser drops an IndexedDB write that has not ended when its page goes. Here no copy of the
-// save ever ends, as if each were cut off by the reload that follows: the purchase comes back
-// from the page's local storage, which leaving wrote at once, and goes to IndexedDB from there.
-test('a purchase whose copy to the browser storage is cut off by a reload is kept', async () => {
-  const own = newProfile();
-  const other = await launch(own);
-  try {
-    const shown = await openGame(other, served.url);
-    await dropFile(writeSave(progress), shown);
-    await until((s) => s.state === 'HOME_MENU' && s.currentGold === 987654, 'the dropped save', shown);
-    await shown.waitForFunction(() => window.game.save.saved(), { timeout: 10000 });
-    await tap(shown, 'BottomHomeTab.ChooseFactory');
-    await play(shown, 1000);
-    await shown.evaluate(() => {
-      Module.FS.syncfs = () => {};
-    });
-    await tap(shown, 'FactoryView.ATK.0');
-    const bought = await until((s) => s.upgrades.ATK[0].baseLevel === 15, 'the factory level', shown);
-    assert.equal(await shown.evaluate(() => window.game.save.saved()), false, 'its copy never ended');
-
-    await shown.reload({ waitUntil: 'load' });
-    await waitForFrame(shown);
-    const reloaded = await until((s) => s.state === 'HOME_MENU', 'home after the reload', shown);
-    assert.equal(reloaded.upgrades.ATK[0].baseLevel, 15, 'the purchase survived the reload');
-    assert.equal(reloaded.currentGold, bought.currentGold);
-    await shown.waitForFunction(() => window.game.save.saved(), { timeout: 10000 });
-    assert.equal(await shown.evaluate(() => localStorage.length), 0, 'let go of once in IndexedDB');
-
-    await shown.reload({ waitUntil: 'load' });
-    await waitForFrame(shown);
-    assert.equal((await until((s) => s.state === 'HOME_MENU', 'home', shown)).upgrades.ATK[0].baseLevel, 15);
-  } finally {
-    await other.close();
-    removeProfile(own);
   }
 });
