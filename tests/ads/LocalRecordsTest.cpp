@@ -21,6 +21,10 @@ struct RecordCase {
     std::function<std::string(int i)> entry;
 };
 
+void PrintTo(const RecordCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LocalRecordsTest : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(LocalRecordsTest, KeepOnlyTheNewestEntries) {

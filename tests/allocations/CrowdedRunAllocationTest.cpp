@@ -23,6 +23,10 @@ struct Crowd {
     int firstRun; // the first run's crowd
 };
 
+void PrintTo(const Crowd& c, std::ostream* out) {
+    *out << c.enemies << " enemies";
+}
+
 constexpr int world = 4;        // the fifth
 constexpr int warmFrames = 600; // each run plays on this long once its crowd has gathered
 constexpr int countedFrames = 600;

@@ -25,6 +25,10 @@ struct BadCommandCase {
     const char* says;
 };
 
+void PrintTo(const BadCommandCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CommandLineTest : public testing::TestWithParam<BadCommandCase> {
 protected:
     int run(std::vector<std::string> arguments) {

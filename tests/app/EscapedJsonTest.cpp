@@ -12,6 +12,10 @@ struct EscapeCase {
     std::string escaped;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class EscapedJsonTest : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(EscapedJsonTest, KeepsValidUtf8AndWritesEveryOtherByteAsHex) {

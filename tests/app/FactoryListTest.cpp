@@ -14,6 +14,10 @@ struct ListCase {
     bool everySetUnlocked;
 };
 
+void PrintTo(const ListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FactoryListTest : public testing::TestWithParam<ListCase> {};
 
 // The unlock panel leaves its room to the list once every set is bought, so the last row is

@@ -21,6 +21,10 @@ struct ScreenCase {
     const char* tab;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class HomeScreensBackdropTest : public testing::TestWithParam<ScreenCase> {
 protected:
     Picture Shoot(ContactSheetStage& stage, const std::string& name) {

@@ -19,6 +19,10 @@ struct NoticeCase {
     bool inRun;
 };
 
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NoticePlacementTest : public testing::TestWithParam<NoticeCase> {};
 
 // A notice says why the tap did nothing; it must leave the price or button it is about in view.

@@ -168,6 +168,10 @@ struct ImportCase {
     std::optional<TextId> refusal; // nothing: the import is taken
 };
 
+void PrintTo(const ImportCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RunningGameImportTest : public testing::TestWithParam<ImportCase> {
 protected:
     // The export as the settings' button writes it, from a game with exportedProgress.

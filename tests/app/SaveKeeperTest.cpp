@@ -53,6 +53,10 @@ struct KeeperCase {
     Standing after; // what the settings then say
 };
 
+void PrintTo(const KeeperCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SaveKeeperTest : public testing::TestWithParam<KeeperCase> {
 protected:
     // A launch on the data folder, with the test's browser answers in place of the disk's.

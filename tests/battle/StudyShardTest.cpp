@@ -27,6 +27,10 @@ struct StudyShape {
     int runs;
 };
 
+void PrintTo(const StudyShape& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::string NameOf(const testing::TestParamInfo<StudyShape>& info) {
     return info.param.name;
 }

@@ -64,6 +64,10 @@ struct RoundTripCase {
     std::vector<Entry> entries;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SaveArchiveRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(SaveArchiveRoundTripTest, ReadsBackExactlyWhatWasWritten) {

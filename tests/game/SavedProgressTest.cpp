@@ -22,6 +22,10 @@ struct DamagedValueCase {
     std::function<int(const GameManager&)> field;
 };
 
+void PrintTo(const DamagedValueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SavedProgressLoadTest : public GameFixture, public testing::WithParamInterface<DamagedValueCase> {};
 
 TEST_P(SavedProgressLoadTest, AValueOutOfRangeIsBroughtIntoRangeWithOneLogLine) {

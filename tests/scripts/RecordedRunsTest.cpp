@@ -78,6 +78,10 @@ struct SimCase {
     std::map<std::string, int> savedProgress;
 };
 
+void PrintTo(const SimCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RecordedSimulationTest : public ::testing::TestWithParam<SimCase> {};
 
 // Every policy, a few seeds: the run's waves, pay, kills and exact game time.

@@ -129,6 +129,10 @@ struct UnclaimedCase {
     int times;
 };
 
+void PrintTo(const UnclaimedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UnclaimedRewardTest : public ViewsFixture, public ::testing::WithParamInterface<UnclaimedCase> {
 public:
     void TapClaim() { EXPECT_TRUE(tap("RewardView.Claim")); }

@@ -69,6 +69,10 @@ struct FileFailureCase {
     const char* says;
 };
 
+void PrintTo(const FileFailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LogFileFailureTest : public testing::TestWithParam<FileFailureCase> {};
 
 TEST_P(LogFileFailureTest, IsSaidOnceOnStderr) {

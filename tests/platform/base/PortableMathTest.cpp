@@ -70,6 +70,10 @@ struct Turning {
     std::function<double(double)> exact;
 };
 
+void PrintTo(const Turning& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TurningTest : public ::testing::TestWithParam<Turning> {};
 
 // Every quarter turn, far out and close to zero.

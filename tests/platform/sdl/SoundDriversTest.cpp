@@ -12,6 +12,10 @@ struct DriverCase {
     std::vector<std::string> drivers;
 };
 
+void PrintTo(const DriverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SoundDriversTest : public testing::TestWithParam<DriverCase> {};
 
 // A machine with no server socket and no device tries no driver at all, so nothing prints
