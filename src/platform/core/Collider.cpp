@@ -34,6 +34,11 @@ void Collider::detached() {
     if (inWorld()) entity().scene().physics().remove(*this);
 }
 
+// Its entity or one above it may have turned inactive or been destroyed.
+void Collider::placementChanged() {
+    participationMayChange();
+}
+
 Vec3 Collider::worldCentre() const {
     return offset == Vec3{} ? entity().position() : entity().toWorld(offset);
 }

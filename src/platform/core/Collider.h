@@ -30,6 +30,7 @@ public:
 
     void attached() override;
     void detached() override;
+    void placementChanged() override;
 
 protected:
     Vec3 worldCentre() const;

@@ -44,6 +44,9 @@ public:
     virtual void attached() {}
     // Runs once when the component is about to be freed, before its slot is released.
     virtual void detached() {}
+    // Runs when its entity or one above it turns active or inactive, is destroyed or moves
+    // under another parent. May touch only the component itself.
+    virtual void placementChanged() {}
 
 protected:
     // This component as the Cloneable class of key, when it is one; else null.

@@ -40,6 +40,7 @@ void Entity::setParent(Entity* newParent) {
     setPosition(world);
     setRotation(worldRotation);
     refreshActive(newParent ? newParent->activeInHierarchy_ : true);
+    notifyPlacementBelow(); // a parent that is being destroyed takes its new children along
 }
 
 void Entity::setActive(bool active) {
@@ -55,6 +56,7 @@ void Entity::refreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     notifyBehaviours();
+    notifyPlacement();
     ++childWalks_;
     const size_t count = children_.size();
     for (size_t i = 0; i < count && i < children_.size(); ++i)
@@ -77,6 +79,18 @@ void Entity::attach(std::unique_ptr<Component> component) {
     added.entity_ = this;
     components_.push_back(std::move(component));
     scene().adoptComponent(added);
+}
+
+void Entity::notifyPlacement() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        components_[i]->placementChanged();
+}
+
+void Entity::notifyPlacementBelow() {
+    notifyPlacement();
+    for (const auto& child : children_)
+        child->notifyPlacementBelow();
 }
 
 Vec3 Entity::parentPosition() const {

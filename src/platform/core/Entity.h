@@ -111,6 +111,8 @@ private:
     void refreshActive(bool parentActive);
     void assertChildrenMayChange() const;
     void notifyBehaviours();
+    void notifyPlacement();
+    void notifyPlacementBelow();
     Vec3 parentPosition() const;
     float parentRotation() const;
     Vec3 parentScale() const;

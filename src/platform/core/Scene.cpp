@@ -103,6 +103,7 @@ void Scene::refreshBehaviour(Behaviour& behaviour) {
 void Scene::destroy(Entity* entity) {
     if (!entity || entity->destroyed_) return;
     entity->destroyed_ = true;
+    entity->notifyPlacementBelow();
     doomed_.push_back(entity);
 }
 

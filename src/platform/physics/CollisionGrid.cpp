@@ -51,8 +51,9 @@ Floats load(const std::vector<float>& v, uint32_t at) {
 
 // Sizes v for n entries and the padding after them, filled with pad, and returns its data.
 template <class T> T* padded(std::vector<T>& v, size_t n, T pad) {
-    reserveFor(v, n + CollisionGrid::lanes);
-    v.resize(n + CollisionGrid::lanes);
+    constexpr size_t padding = 2 * CollisionGrid::lanes;
+    reserveFor(v, n + padding);
+    v.resize(n + padding);
     std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.end(), pad);
     return v.data();
 }
@@ -65,37 +66,43 @@ int cellsAcross(float extent, float perCell) {
 } // namespace
 
 void CollisionGrid::rebuild(std::span<const Bounds> entries, std::span<const uint32_t> ids) {
+    Extent extent;
+    for (const Bounds& b : entries)
+        extent.take(b);
+    lay(extent, entries.size());
+    if (entries.empty()) return;
+    fileEntries([&](size_t i) { return entries[i]; },
+                [&](size_t i) { return ids.empty() ? static_cast<uint32_t>(i) : ids[i]; });
+}
+
+void CollisionGrid::rebuild(std::span<const uint32_t> ids, const Bounds* boundsById, const Extent& extent) {
+    lay(extent, ids.size());
+    if (ids.empty()) return;
+    fileEntries([&](size_t i) { return boundsById[ids[i]]; }, [&](size_t i) { return ids[i]; });
+}
+
+void CollisionGrid::lay(const Extent& extent, size_t size) {
     columns_ = rows_ = 0;
     size_ = 0;
     cellStart_.assign(1, 0);
-    if (entries.empty()) return;
-    float minX = entries.front().minX, minY = entries.front().minY;
-    float maxX = minX, maxY = minY;
-    widest_ = tallest_ = 0;
-    for (const Bounds& b : entries) {
-        minX = std::min(minX, b.minX);
-        minY = std::min(minY, b.minY);
-        maxX = std::max(maxX, b.minX);
-        maxY = std::max(maxY, b.minY);
-        widest_ = std::max(widest_, b.maxX - b.minX);
-        tallest_ = std::max(tallest_, b.maxY - b.minY);
-    }
-    originX_ = minX;
-    originY_ = minY;
+    if (size == 0) return;
+    originX_ = extent.minX;
+    originY_ = extent.minY;
+    widest_ = extent.widest;
+    tallest_ = extent.tallest;
     perCell_ = 1.0f / cellSize_;
     perColumn_ = static_cast<float>(columnsPerCell_) / cellSize_;
-    columns_ = cellsAcross(maxX - minX, perColumn_);
-    rows_ = cellsAcross(maxY - minY, perCell_);
-    size_ = entries.size();
-    fileEntries(entries, ids);
+    columns_ = cellsAcross(extent.maxX - extent.minX, perColumn_);
+    rows_ = cellsAcross(extent.maxY - extent.minY, perCell_);
+    size_ = size;
 }
 
 // A counting sort by cell: ascending within each cell, in time linear in entries and cells.
 // Counts and cursors are used through plain pointers held in locals: through the vectors,
 // every store might alias the grid's own fields and force them to be reloaded.
-void CollisionGrid::fileEntries(std::span<const Bounds> entries, std::span<const uint32_t> ids) {
+template <class BoundsOf, class IdOf> void CollisionGrid::fileEntries(BoundsOf boundsOf, IdOf idOf) {
     const size_t cells = static_cast<size_t>(cellCount());
-    const size_t n = entries.size();
+    const size_t n = size_;
     reserveFor(cellStart_, cells + 1);
     reserveFor(cursor_, cells);
     reserveFor(cellOf_, n);
@@ -104,8 +111,8 @@ void CollisionGrid::fileEntries(std::span<const Bounds> entries, std::span<const
     uint32_t* cellOf = cellOf_.data();
     uint32_t* counts = cellStart_.data() + 1;
     for (size_t i = 0; i < n; ++i) {
-        const uint32_t cell =
-            static_cast<uint32_t>(rowOf(entries[i].minY) * columns_ + columnOf(entries[i].minX));
+        const Bounds b = boundsOf(i);
+        const uint32_t cell = static_cast<uint32_t>(rowOf(b.minY) * columns_ + columnOf(b.minX));
         cellOf[i] = cell;
         ++counts[cell];
     }
@@ -119,18 +126,21 @@ void CollisionGrid::fileEntries(std::span<const Bounds> entries, std::span<const
     float* maxX = padded(maxX_, n, nowhere);
     float* maxY = padded(maxY_, n, nowhere);
     for (size_t i = 0; i < n; ++i) {
+        const Bounds b = boundsOf(i);
         const uint32_t at = cursor[cellOf[i]]++;
-        order[at] = ids.empty() ? static_cast<uint32_t>(i) : ids[i];
-        minX[at] = entries[i].minX;
-        minY[at] = entries[i].minY;
-        maxX[at] = entries[i].maxX;
-        maxY[at] = entries[i].maxY;
+        order[at] = idOf(i);
+        minX[at] = b.minX;
+        minY[at] = b.minY;
+        maxX[at] = b.maxX;
+        maxY[at] = b.maxY;
     }
 }
 
 // Four entries at a time, without a branch on the outcome: each is written down and the
 // count moves on only for a hit, because in a crowd the outcome is a coin toss for the
-// branch predictor. Lanes past the end of a row's run are masked off.
+// branch predictor. Lanes past the end of a row's run are masked off. A row's first eight
+// entries are read whatever its length: how many reads a row takes is as hard to predict,
+// and most rows hold fewer.
 size_t CollisionGrid::search(const Bounds& b, uint64_t high, uint64_t* out) const {
     if (size_ == 0) return 0;
     const int firstColumn = columnOf(b.minX - widest_), lastColumn = columnOf(b.maxX);
@@ -139,17 +149,23 @@ size_t CollisionGrid::search(const Bounds& b, uint64_t high, uint64_t* out) cons
     const uint32_t* order = order_.data();
     const uint32_t* cellStart = cellStart_.data();
     size_t count = 0;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const uint32_t end = cellStart[row * columns_ + lastColumn + 1];
-        for (uint32_t at = cellStart[row * columns_ + firstColumn]; at < end; at += lanes) {
-            const uint32_t meets = bitsOf((load(minX_, at) <= bMaxX) & (bMinX <= load(maxX_, at)) &
-                                          (load(minY_, at) <= bMaxY) & (bMinY <= load(maxY_, at))) &
-                                   lanesBefore[std::min<uint32_t>(end - at, lanes)];
-            for (uint32_t lane = 0; lane < lanes; ++lane) {
-                out[count] = high | order[at + lane];
-                count += (meets >> lane) & 1;
-            }
+    const auto test = [&](uint32_t at, uint32_t end) {
+        const int32_t left = std::clamp(static_cast<int32_t>(end - at), 0, static_cast<int32_t>(lanes));
+        const uint32_t meets = bitsOf((load(minX_, at) <= bMaxX) & (bMinX <= load(maxX_, at)) &
+                                      (load(minY_, at) <= bMaxY) & (bMinY <= load(maxY_, at))) &
+                               lanesBefore[left];
+        for (uint32_t lane = 0; lane < lanes; ++lane) {
+            out[count] = high | order[at + lane];
+            count += (meets >> lane) & 1;
         }
+    };
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const uint32_t start = cellStart[row * columns_ + firstColumn];
+        const uint32_t end = cellStart[row * columns_ + lastColumn + 1];
+        test(start, end);
+        test(start + lanes, end);
+        for (uint32_t at = start + 2 * lanes; at < end; at += lanes)
+            test(at, end);
     }
     return count;
 }

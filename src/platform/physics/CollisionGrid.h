@@ -2,7 +2,9 @@
 
 #include "platform/physics/Bounds.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -22,6 +24,23 @@ public:
     // Entries a search tests at once.
     static constexpr size_t lanes = 4;
 
+    // Where a step's entries lie: the span of their lower-left corners and the largest
+    // of them, taken in as they are gathered so that filing needs no pass of its own.
+    struct Extent {
+        float minX = std::numeric_limits<float>::infinity(), minY = minX;
+        float maxX = -minX, maxY = -minX;
+        float widest = 0, tallest = 0;
+
+        void take(const Bounds& b) {
+            minX = std::min(minX, b.minX);
+            minY = std::min(minY, b.minY);
+            maxX = std::max(maxX, b.minX);
+            maxY = std::max(maxY, b.minY);
+            widest = std::max(widest, b.maxX - b.minX);
+            tallest = std::max(tallest, b.maxY - b.minY);
+        }
+    };
+
     // Each cell may be cut into narrower columns: a search reads a row's cells as one run
     // whatever their number, so narrow columns cut the entries it tests at no cost per row.
     explicit CollisionGrid(float cellSize, int columnsPerCell = 1)
@@ -33,6 +52,8 @@ public:
     // Files the entries under their ids, which a search writes for them; without ids, an
     // entry's id is its place in entries.
     void rebuild(std::span<const Bounds> entries, std::span<const uint32_t> ids = {});
+    // Files the entries of ids, whose bounds are boundsById[id], all within extent.
+    void rebuild(std::span<const uint32_t> ids, const Bounds* boundsById, const Extent& extent);
 
     size_t size() const { return size_; }
     int columns() const { return columns_; }
@@ -55,7 +76,9 @@ private:
         if (!(offset > 0)) return 0;
         return offset < static_cast<float>(cells) ? static_cast<int>(offset) : cells - 1;
     }
-    void fileEntries(std::span<const Bounds> entries, std::span<const uint32_t> ids);
+    void lay(const Extent& extent, size_t size);
+    // Files entry i, with bounds boundsOf(i), under idOf(i).
+    template <class BoundsOf, class IdOf> void fileEntries(BoundsOf boundsOf, IdOf idOf);
 
     float cellSize_;
     int columnsPerCell_;
@@ -68,8 +91,8 @@ private:
     std::vector<uint32_t> cellStart_; // cell i files order_[cellStart_[i], cellStart_[i + 1])
     std::vector<uint32_t> cursor_;
     // Entries' ids by cell, and their edges in the same order, read in runs by a search. Each is
-    // followed by lanes entries of padding, which meet nothing, so that a run's last four
-    // can be read whole.
+    // followed by two searches' worth of padding, which meets nothing, so that a row's first
+    // two reads are made whole however short it is.
     std::vector<uint32_t> order_;
     std::vector<float> minX_, minY_, maxX_, maxY_;
 };

@@ -24,7 +24,8 @@ public:
     PhysicsBody(const PhysicsBody&) {}
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
-    // Whether the body takes part in contacts and queries now.
+    // Whether the body takes part in contacts and queries now. A body that can stop taking
+    // part says so through participationMayChange as it does.
     virtual bool participates() const = 0;
     // Whether it takes part now and, if so, where it lies and whom it meets, written into out
     // (left as it was otherwise): one call a body is all a step and a query ask of a crowd.
@@ -35,13 +36,15 @@ public:
 protected:
     ~PhysicsBody() = default;
     // Leaves every contact: taking part again while still overlapping, it begins them anew.
-    void leaveContacts() { leftContacts_ = true; }
+    void leaveContacts();
+    // To be called whenever the body may stop taking part: between a step and its end, the
+    // world drops the contacts of such bodies alone.
+    void participationMayChange();
 
 private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
-    uint32_t index_ = 0;  // place in the world's registration list
-    uint32_t serial_ = 0; // registration number, never reused
+    uint32_t index_ = 0; // place in the world's registration list
     bool leftContacts_ = false;
 };
 

@@ -10,6 +10,7 @@ namespace lt {
 namespace {
 
 constexpr uint32_t allLayers = 0xFFFFFFFFu;
+constexpr uint32_t noSlot = 0xFFFFFFFFu;
 constexpr uint32_t lookAhead = 8;     // bodies
 constexpr size_t movesPerContact = 4; // of the insertion pass, on average, before a full sort
 // A search reaches across the largest body filed, but a row of cells is read as one run
@@ -60,7 +61,6 @@ void PhysicsWorld::add(PhysicsBody& body) {
     if (body.world_) return;
     body.world_ = this;
     body.index_ = static_cast<uint32_t>(colliders_.size());
-    body.serial_ = nextSerial_++;
     body.leftContacts_ = false;
     colliders_.push_back(&body);
     ++colliderCount_;
@@ -68,10 +68,15 @@ void PhysicsWorld::add(PhysicsBody& body) {
 
 void PhysicsWorld::remove(PhysicsBody& body) {
     if (body.world_ != this) return;
+    participationMayChange(body);
     colliders_[body.index_] = nullptr;
     body.world_ = nullptr;
     --colliderCount_;
     hasHoles_ = true;
+}
+
+void PhysicsWorld::participationMayChange(const PhysicsBody& body) {
+    if (stepOpen_ && body.world_ == this) changedSlots_.push_back(body.index_);
 }
 
 std::span<const PhysicsWorld::ContactBegin> PhysicsWorld::step() {
@@ -126,13 +131,36 @@ void PhysicsWorld::setCellSize(float size) {
 }
 
 // Removal leaves a hole so that indices stay valid while contacts are dispatched;
-// the list closes up here, keeping registration order.
+// the list closes up here, keeping registration order, and the last step's contacts are
+// renumbered with it.
 void PhysicsWorld::compact() {
     if (!hasHoles_) return;
-    std::erase(colliders_, nullptr);
-    for (uint32_t i = 0; i < colliders_.size(); ++i)
-        colliders_[i]->index_ = i;
+    const uint32_t count = static_cast<uint32_t>(colliders_.size());
+    resizeWithRoom(renumbered_, count);
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        PhysicsBody* body = colliders_[i];
+        renumbered_[i] = body ? kept : noSlot;
+        if (!body) continue;
+        body->index_ = kept;
+        colliders_[kept++] = body;
+    }
+    colliders_.resize(kept);
+    renumberPrevious();
     hasHoles_ = false;
+}
+
+// Closing up keeps the order, so the renumbered contacts stay sorted; those of a body that
+// left are dropped.
+void PhysicsWorld::renumberPrevious() {
+    const uint32_t* renumbered = renumbered_.data();
+    size_t kept = 0;
+    for (const BodyPair pair : previous_) {
+        const uint32_t first = renumbered[firstOf(pair)], second = renumbered[secondOf(pair)];
+        previous_[kept] = pack(first, second);
+        kept += (first != noSlot) & (second != noSlot);
+    }
+    previous_.resize(kept);
 }
 
 // The body lists are sized for every collider first and written through pointers, then cut
@@ -143,12 +171,9 @@ void PhysicsWorld::gatherBodies() {
     const uint32_t count = static_cast<uint32_t>(colliders_.size());
     resizeWithRoom(bodies_, count);
     resizeWithRoom(slots_, count);
-    resizeWithRoom(serials_, count);
-    resizeWithRoom(rejoined_, count);
+    rejoinedSlots_.clear();
     Body* bodies = bodies_.data();
     uint32_t* slots = slots_.data();
-    uint32_t* serials = serials_.data();
-    uint8_t* rejoined = rejoined_.data();
     uint32_t gathered = 0;
     for (uint32_t i = 0; i < count; ++i) {
         // A crowd's bodies lie all over the heap: asking for one a few turns ahead hides
@@ -158,43 +183,39 @@ void PhysicsWorld::gatherBodies() {
         const bool hasLeft = body.leftContacts_;
         body.leftContacts_ = false;
         if (!body.sample(bodies[gathered].sample)) continue;
-        slots[gathered] = i;
-        serials[gathered] = body.serial_;
-        rejoined[gathered] = hasLeft ? 1 : 0;
-        ++gathered;
+        if (hasLeft) rejoinedSlots_.push_back(i);
+        slots[gathered++] = i;
     }
     bodies_.resize(gathered);
     slots_.resize(gathered);
-    serials_.resize(gathered);
-    rejoined_.resize(gathered);
     fileBodies();
 }
 
 // A body at NaN or infinity would poison the grids: it is filed in none, so it meets
-// nothing. The lists are sized for every body first and written through pointers.
+// nothing. Each grid's bodies are listed with the extent they cover, and their bounds kept
+// once, by body, for the grid to file.
 void PhysicsWorld::fileBodies() {
     const size_t count = bodies_.size();
     resizeWithRoom(bodyBounds_, count);
-    resizeWithRoom(triggerBounds_, count);
-    resizeWithRoom(plainBounds_, count);
     resizeWithRoom(triggerBodies_, count);
     resizeWithRoom(plainBodies_, count);
     largeBodies_.clear();
     triggerLayers_ = plainLayers_ = triggerReach_ = 0;
-    Bounds* triggerBounds = triggerBounds_.data();
-    Bounds* plainBounds = plainBounds_.data();
+    CollisionGrid::Extent triggerExtent, plainExtent;
+    Body* bodies = bodies_.data();
+    Bounds* bodyBounds = bodyBounds_.data();
     uint32_t* triggerBodies = triggerBodies_.data();
     uint32_t* plainBodies = plainBodies_.data();
     size_t triggers = 0, plain = 0;
     const float largeSpan = largeSpanCells * plainGrid_.cellSize();
     for (uint32_t index = 0; index < count; ++index) {
-        Body& body = bodies_[index];
+        Body& body = bodies[index];
         if (!body.sample.shape.finite()) continue;
         const int layer = body.sample.layer;
         body.layerBit = layerBit(layer);
         body.collidesWith = validLayer(layer) ? layerMatrix_[layer] : 0u;
         const Bounds bounds = body.sample.shape.bounds();
-        bodyBounds_[index] = bounds;
+        bodyBounds[index] = bounds;
         if (body.sample.isTrigger) {
             triggerLayers_ |= body.layerBit;
             triggerReach_ |= body.collidesWith;
@@ -206,17 +227,17 @@ void PhysicsWorld::fileBodies() {
             continue;
         }
         if (body.sample.isTrigger) {
-            triggerBodies[triggers] = index;
-            triggerBounds[triggers++] = bounds;
+            triggerBodies[triggers++] = index;
+            triggerExtent.take(bounds);
         } else {
-            plainBodies[plain] = index;
-            plainBounds[plain++] = bounds;
+            plainBodies[plain++] = index;
+            plainExtent.take(bounds);
         }
     }
-    triggerBounds_.resize(triggers);
-    plainBounds_.resize(plain);
     triggerBodies_.resize(triggers);
     plainBodies_.resize(plain);
+    triggerExtent_ = triggerExtent;
+    plainExtent_ = plainExtent;
 }
 
 // Only pairs with a trigger matter, so contacts are searched from the triggers: a crowd of
@@ -229,10 +250,9 @@ void PhysicsWorld::findContacts() {
     const bool anyLarge = !largeBodies_.empty();
     const bool searchTriggers = anyLarge || (triggerReach_ & triggerLayers_) != 0;
     const bool searchPlain = anyLarge || (triggerReach_ & plainLayers_) != 0;
-    triggerGrid_.rebuild(searchTriggers ? std::span<const Bounds>(triggerBounds_) : std::span<const Bounds>(),
-                         triggerBodies_);
-    plainGrid_.rebuild(searchPlain ? std::span<const Bounds>(plainBounds_) : std::span<const Bounds>(),
-                       plainBodies_);
+    const std::span<const uint32_t> none;
+    triggerGrid_.rebuild(searchTriggers ? triggerBodies_ : none, bodyBounds_.data(), triggerExtent_);
+    plainGrid_.rebuild(searchPlain ? plainBodies_ : none, bodyBounds_.data(), plainExtent_);
     for (const uint32_t trigger : triggerBodies_) {
         const uint32_t with = bodies_[trigger].collidesWith;
         if (with & plainLayers_) addCandidates(trigger, plainGrid_);
@@ -257,18 +277,20 @@ void PhysicsWorld::addCandidates(uint32_t body, const CollisionGrid& grid) {
 
 // Two triggers that meet find each other, and only the earlier one keeps the pair. Written
 // without a branch on the outcome, as in the grid's search; each pair puts the earlier body
-// first.
+// first, as slots, which grow with the bodies' numbers.
 void PhysicsWorld::keepTouching() {
     const size_t count = candidateCount_; // a local: the stores below might alias the field
     resizeWithRoom(found_, count);
     const Body* bodies = bodies_.data();
+    const uint32_t* slots = slots_.data();
     const BodyPair* candidates = candidates_.data();
     BodyPair* out = found_.data();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         const uint32_t trigger = firstOf(candidates[i]), other = secondOf(candidates[i]);
         const Body& b = bodies[other];
-        out[kept] = trigger < other ? candidates[i] : pack(other, trigger);
+        const uint32_t triggerSlot = slots[trigger], otherSlot = slots[other];
+        out[kept] = trigger < other ? pack(triggerSlot, otherSlot) : pack(otherSlot, triggerSlot);
         kept += ((trigger < other) | !b.sample.isTrigger) & touch(bodies[trigger], b);
     }
     foundCount_ = kept;
@@ -305,7 +327,7 @@ void PhysicsWorld::addLargeContacts(uint32_t large, const CollisionGrid& grid) {
 
 void PhysicsWorld::addContact(uint32_t earlier, uint32_t later) {
     if (found_.size() <= foundCount_) resizeWithRoom(found_, foundCount_ + 1);
-    found_[foundCount_++] = pack(earlier, later);
+    found_[foundCount_++] = pack(slots_[earlier], slots_[later]);
 }
 
 // Cells give the contacts in no useful order, but triggers search in registration order:
@@ -315,8 +337,9 @@ void PhysicsWorld::addContact(uint32_t earlier, uint32_t later) {
 // sort takes over.
 void PhysicsWorld::sortContacts() {
     const size_t count = foundCount_; // a local: the stores below might alias the field
-    if (sortCounts_.capacity() <= bodies_.size()) sortCounts_.reserve(2 * bodies_.size() + 1);
-    sortCounts_.assign(bodies_.size() + 1, 0);
+    const size_t slots = colliders_.size();
+    if (sortCounts_.capacity() <= slots) sortCounts_.reserve(2 * slots + 1);
+    sortCounts_.assign(slots + 1, 0);
     uint32_t* counts = sortCounts_.data();
     const BodyPair* found = found_.data();
     for (size_t i = 0; i < count; ++i)
@@ -341,58 +364,62 @@ void PhysicsWorld::sortContacts() {
     }
 }
 
+// A body that left its contacts begins them anew: what it touched before is forgotten.
+void PhysicsWorld::forgetRejoined() {
+    if (rejoinedSlots_.empty()) return;
+    resizeWithRoom(slotMarks_, colliders_.size());
+    for (const uint32_t slot : rejoinedSlots_)
+        slotMarks_[slot] = 1;
+    std::erase_if(previous_,
+                  [&](BodyPair pair) { return slotMarks_[firstOf(pair)] | slotMarks_[secondOf(pair)]; });
+    for (const uint32_t slot : rejoinedSlots_)
+        slotMarks_[slot] = 0;
+}
+
 // Both lists ascend, so one merge pass tells the new contacts, stepping through both
-// without a branch: either list moves on when its key is not above the other's. The last
-// step's list is closed by a key above all, so the walk ends with this step's.
+// without a branch: either list moves on when its pair is not above the other's. The last
+// step's list is closed by a pair above all, so the walk ends with this step's.
 void PhysicsWorld::collectBegins() {
-    keyContacts();
-    resizeWithRoom(begins_, contacts_.size());
+    forgetRejoined();
+    const size_t contacts = contacts_.size(); // a local: the stores below might alias the field
+    resizeWithRoom(begins_, contacts);
     previous_.push_back(UINT64_MAX);
-    const uint64_t* before = previous_.data();
-    const uint64_t* keys = contactKeys_.data();
-    const uint8_t* rejoined = contactRejoined_.data();
-    const BodyPair* contacts = contacts_.data();
-    const uint32_t* slots = slots_.data();
+    const BodyPair* before = previous_.data();
+    const BodyPair* now = contacts_.data();
     ContactBegin* out = begins_.data();
     size_t count = 0, j = 0;
-    for (size_t i = 0; i < contacts_.size();) {
-        const uint64_t key = keys[i], last = before[j];
-        out[count] = {slots[firstOf(contacts[i])], slots[secondOf(contacts[i])]};
-        count += (key < last) | ((key == last) & rejoined[i]);
-        i += key <= last;
-        j += last <= key;
+    for (size_t i = 0; i < contacts;) {
+        const BodyPair pair = now[i], last = before[j];
+        out[count] = {firstOf(pair), secondOf(pair)};
+        count += pair < last;
+        i += pair <= last;
+        j += last <= pair;
     }
     begins_.resize(count);
 }
 
-// Serials grow with registration, as body indices do, so serial keys keep the contacts' order.
-// Worked out in a pass of their own: inside the merge they would lengthen the chain of
-// loads that decides its next step.
-void PhysicsWorld::keyContacts() {
-    resizeWithRoom(contactKeys_, contacts_.size());
-    resizeWithRoom(contactRejoined_, contacts_.size());
-    for (size_t i = 0; i < contacts_.size(); ++i) {
-        const uint32_t a = firstOf(contacts_[i]), b = secondOf(contacts_[i]);
-        contactKeys_[i] = pack(serials_[a], serials_[b]);
-        contactRejoined_[i] = rejoined_[a] | rejoined_[b];
-    }
-}
-
-// Without begins no one heard anything, and every body still takes part as it did when
-// gathered.
+// Only a body that said it may have stopped taking part since the step is looked at: the
+// contacts of those that did are dropped.
 void PhysicsWorld::endStep() {
     stepOpen_ = false;
-    if (begins_.empty()) {
-        previous_.assign(contactKeys_.begin(), contactKeys_.end());
+    if (changedSlots_.empty()) {
+        previous_.assign(contacts_.begin(), contacts_.end());
         return;
     }
-    previous_.clear();
-    for (size_t i = 0; i < contacts_.size(); ++i)
-        if (live(firstOf(contacts_[i])) && live(secondOf(contacts_[i]))) previous_.push_back(contactKeys_[i]);
+    keepLiveContacts();
+    changedSlots_.clear();
 }
 
-bool PhysicsWorld::live(uint32_t body) const {
-    return participant(slots_[body]) != nullptr;
+void PhysicsWorld::keepLiveContacts() {
+    resizeWithRoom(slotMarks_, colliders_.size());
+    uint8_t* gone = slotMarks_.data();
+    for (const uint32_t slot : changedSlots_)
+        gone[slot] = participant(slot) == nullptr;
+    previous_.clear();
+    for (const BodyPair pair : contacts_)
+        if (!(gone[firstOf(pair)] | gone[secondOf(pair)])) previous_.push_back(pair);
+    for (const uint32_t slot : changedSlots_)
+        gone[slot] = 0;
 }
 
 } // namespace lt

@@ -15,8 +15,7 @@ namespace lt {
 // Trigger contacts and overlap queries over every participating body. Everything is walked
 // in registration order, so contacts and query results come out the same way on every run.
 // Buffers are kept from step to step: once they have grown to the largest crowd seen, a step
-// and a query allocate nothing. Registration numbers are 32 bits: four billion bodies joining
-// in one run would wrap them.
+// and a query allocate nothing.
 class PhysicsWorld {
 public:
     // Enemies are 0.3 to 0.6 units across on a field of about 6 by 11: most fit in one to
@@ -37,6 +36,9 @@ public:
     // and its end too; a body added then takes part from the next step.
     void add(PhysicsBody& body);
     void remove(PhysicsBody& body);
+    // Called by a body that may have stopped taking part: between a step and its end, the
+    // end looks at such bodies alone to drop the contacts they left.
+    void participationMayChange(const PhysicsBody& body);
     size_t colliderCount() const { return colliderCount_; }
 
     // Samples every body where it is now and returns the pairs that began to overlap since
@@ -76,8 +78,8 @@ private:
     // one over the whole field.
     static constexpr float largeSpanCells = 4;
 
-    // A participating body as this step found it; its slot, serial and whether it rejoined
-    // are kept apart, read only by the pairs found touching.
+    // A participating body as this step found it; its slot is kept apart, read only by the
+    // pairs found touching.
     struct Body {
         PhysicsBody::Sample sample;
         uint32_t layerBit; // 1 << layer
@@ -88,6 +90,7 @@ private:
     using BodyPair = uint64_t;
 
     void compact();
+    void renumberPrevious();
     void gatherBodies();
     void fileBodies();
     void findContacts();
@@ -98,15 +101,14 @@ private:
     void addLargeContacts(uint32_t large, const CollisionGrid& grid);
     void addContact(uint32_t earlier, uint32_t later);
     void sortContacts();
+    void forgetRejoined();
     void collectBegins();
-    void keyContacts();
-    bool live(uint32_t body) const;
+    void keepLiveContacts();
 
     std::vector<PhysicsBody*> colliders_; // registration order; null where removed until compacted
     size_t colliderCount_ = 0;
     bool hasHoles_ = false;
     bool stepOpen_ = false;
-    uint32_t nextSerial_ = 1;
     uint32_t layerMatrix_[32];
     uint32_t triggerLayers_ = 0, plainLayers_ = 0; // of this step's bodies
     uint32_t triggerReach_ = 0;                    // layers some trigger collides with
@@ -116,24 +118,26 @@ private:
     // trigger's, so a volley of shots costs nothing among itself and plain colliders are
     // never searched from. A grid that no one would search is left empty.
     CollisionGrid triggerGrid_, plainGrid_;
+    CollisionGrid::Extent triggerExtent_, plainExtent_;
     std::vector<Body> bodies_;
     std::vector<Bounds> bodyBounds_;
     std::vector<uint32_t> slots_;                       // per body: index into the world's registration list
-    std::vector<uint32_t> serials_;                     // per body: its registration number
-    std::vector<uint8_t> rejoined_;                     // per body: left all contacts since the last step
-    std::vector<Bounds> triggerBounds_, plainBounds_;   // of the bodies in each grid, in its order
     std::vector<uint32_t> triggerBodies_, plainBodies_; // of each grid, ascending
     std::vector<uint32_t> largeBodies_;
-    std::vector<BodyPair> candidates_; // pairs whose bounds meet; the first candidateCount_ hold
+    std::vector<uint32_t> rejoinedSlots_; // of this step's bodies that left all contacts since the last
+    std::vector<uint32_t> changedSlots_;  // of bodies that may have stopped taking part since the step
+    std::vector<uint8_t> slotMarks_;      // per slot, all clear between uses
+    std::vector<uint32_t> renumbered_;    // per slot before closing up: the slot after, or noSlot
+    std::vector<BodyPair> candidates_;    // pairs whose bounds meet; the first candidateCount_ hold
     size_t candidateCount_ = 0;
+    // Pairs are of registration slots from here on: they name the same bodies from one step
+    // to the next, and closing up the list renumbers the last step's contacts with it.
     std::vector<BodyPair> found_; // overlapping pairs as found; the first foundCount_ hold
     size_t foundCount_ = 0;
-    std::vector<BodyPair> contacts_;       // the same, sorted
-    std::vector<uint64_t> contactKeys_;    // per contact: its bodies' serials, packed as a pair
-    std::vector<uint8_t> contactRejoined_; // per contact: one of its bodies rejoined
+    std::vector<BodyPair> contacts_; // the same, sorted
     std::vector<uint32_t> sortCounts_;
     std::vector<ContactBegin> begins_; // of those, the ones that were not overlapping before
-    std::vector<uint64_t> previous_;   // serial pairs overlapping after the last step, sorted
+    std::vector<BodyPair> previous_;   // overlapping after the last step, sorted
     std::vector<PhysicsBody*> queried_;
 };
 

@@ -3,15 +3,19 @@
 #include "platform/physics/PhysicsScene.h"
 #include "support/CaseName.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace lt {
 namespace {
 
-// Ways of taking a collider out of play, as the game does it.
+// Ways of taking a collider out of play, as the game does it, and of bringing it back where
+// there is one.
 struct Withdrawal {
     const char* name;
     std::function<void(Scene&, Entity&)> apply;
+    std::function<void(Entity&)> restore;
 };
 
 void PrintTo(const Withdrawal& w, std::ostream* out) {
@@ -19,21 +23,24 @@ void PrintTo(const Withdrawal& w, std::ostream* out) {
 }
 
 const Withdrawal withdrawals[] = {
-    {"ColliderDisabled", [](Scene&, Entity& e) { e.getComponent<Collider>()->setEnabled(false); }},
-    {"EntityInactive", [](Scene&, Entity& e) { e.setActive(false); }},
+    {"ColliderDisabled", [](Scene&, Entity& e) { e.getComponent<Collider>()->setEnabled(false); },
+     [](Entity& e) { e.getComponent<Collider>()->setEnabled(true); }},
+    {"EntityInactive", [](Scene&, Entity& e) { e.setActive(false); }, [](Entity& e) { e.setActive(true); }},
     {"ParentInactive",
      [](Scene& s, Entity& e) {
          Entity& holder = s.createEntity("holder");
          e.setParent(&holder);
          holder.setActive(false);
-     }},
-    {"EntityDestroyed", [](Scene& s, Entity& e) { s.destroy(&e); }},
+     },
+     [](Entity& e) { e.parent()->setActive(true); }},
+    {"EntityDestroyed", [](Scene& s, Entity& e) { s.destroy(&e); }, nullptr},
     {"ParentDestroyed",
      [](Scene& s, Entity& e) {
          Entity& holder = s.createEntity("holder");
          e.setParent(&holder);
          s.destroy(&holder);
-     }},
+     },
+     nullptr},
 };
 
 class PhysicsWorldWithdrawn : public PhysicsScene, public ::testing::WithParamInterface<Withdrawal> {};
@@ -49,6 +56,34 @@ TEST_P(PhysicsWorldWithdrawn, ColliderTakesNoPartInContactsOrQueries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PhysicsWorldWithdrawn, ::testing::ValuesIn(withdrawals), CaseName());
+
+std::vector<Withdrawal> restorable() {
+    std::vector<Withdrawal> out;
+    std::copy_if(std::begin(withdrawals), std::end(withdrawals), std::back_inserter(out),
+                 [](const Withdrawal& w) { return w.restore != nullptr; });
+    return out;
+}
+
+class PhysicsWorldWithdrawnInAHook : public PhysicsWorldWithdrawn {};
+
+// Taken out by another's hook, a collider has left its contacts by the end of the step:
+// back before the next one, it begins them anew.
+TEST_P(PhysicsWorldWithdrawnInAHook, ColliderBackBeforeTheNextStepBeginsAgain) {
+    Entity& shot = circle("shot", {0, 0});
+    Entity& enemy = box("enemy", {0, 0});
+    bool withdrawn = false;
+    recorderOf(shot).reaction = [&](Entity&, Entity& other) {
+        if (withdrawn) return;
+        withdrawn = true;
+        GetParam().apply(scene, other);
+    };
+    EXPECT_EQ(stepAndHear(), (Heard{"shot>enemy"}));
+    GetParam().restore(enemy);
+    EXPECT_EQ(stepAndHear(), (Heard{"shot>enemy", "enemy>shot"}));
+    EXPECT_EQ(stepAndHear(), Heard{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PhysicsWorldWithdrawnInAHook, ::testing::ValuesIn(restorable()), CaseName());
 
 TEST_F(PhysicsScene, ReenabledColliderStillOverlappingBeginsAgain) {
     Entity& enemy = box("enemy", {0, 0});
