@@ -16,7 +16,7 @@
 namespace lt {
 namespace {
 
-class Roamer : public PhysicsBody {
+class Roamer final : public PhysicsBody {
 public:
     ColliderShape shape;
     bool isTrigger = false;
