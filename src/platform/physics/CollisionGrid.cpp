@@ -51,9 +51,8 @@ Floats load(const std::vector<float>& v, uint32_t at) {
 
 // Sizes v for n entries and the padding after them, filled with pad, and returns its data.
 template <class T> T* padded(std::vector<T>& v, size_t n, T pad) {
-    constexpr size_t padding = 2 * CollisionGrid::lanes;
-    reserveFor(v, n + padding);
-    v.resize(n + padding);
+    reserveFor(v, n + CollisionGrid::lanes);
+    v.resize(n + CollisionGrid::lanes);
     std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.end(), pad);
     return v.data();
 }
@@ -138,9 +137,7 @@ template <class BoundsOf, class IdOf> void CollisionGrid::fileEntries(BoundsOf b
 
 // Four entries at a time, without a branch on the outcome: each is written down and the
 // count moves on only for a hit, because in a crowd the outcome is a coin toss for the
-// branch predictor. Lanes past the end of a row's run are masked off. A row's first eight
-// entries are read whatever its length: how many reads a row takes is as hard to predict,
-// and most rows hold fewer.
+// branch predictor. Lanes past the end of a row's run are masked off.
 size_t CollisionGrid::search(const Bounds& b, uint64_t high, uint64_t* out) const {
     if (size_ == 0) return 0;
     const int firstColumn = columnOf(b.minX - widest_), lastColumn = columnOf(b.maxX);
@@ -162,9 +159,7 @@ size_t CollisionGrid::search(const Bounds& b, uint64_t high, uint64_t* out) cons
     for (int row = firstRow; row <= lastRow; ++row) {
         const uint32_t start = cellStart[row * columns_ + firstColumn];
         const uint32_t end = cellStart[row * columns_ + lastColumn + 1];
-        test(start, end);
-        test(start + lanes, end);
-        for (uint32_t at = start + 2 * lanes; at < end; at += lanes)
+        for (uint32_t at = start; at < end; at += lanes)
             test(at, end);
     }
     return count;

@@ -72,9 +72,10 @@ public:
 private:
     int columnOf(float x) const { return clampToCells((x - originX_) * perColumn_, columns_); }
     int rowOf(float y) const { return clampToCells((y - originY_) * perCell_, rows_); }
+    // Without a branch: where a search's rectangle starts and ends is a coin toss. NaN
+    // lands in the first cell.
     static int clampToCells(float offset, int cells) {
-        if (!(offset > 0)) return 0;
-        return offset < static_cast<float>(cells) ? static_cast<int>(offset) : cells - 1;
+        return static_cast<int>(std::min(std::max(0.0f, offset), static_cast<float>(cells - 1)));
     }
     void lay(const Extent& extent, size_t size);
     // Files entry i, with bounds boundsOf(i), under idOf(i).
@@ -91,8 +92,8 @@ private:
     std::vector<uint32_t> cellStart_; // cell i files order_[cellStart_[i], cellStart_[i + 1])
     std::vector<uint32_t> cursor_;
     // Entries' ids by cell, and their edges in the same order, read in runs by a search. Each is
-    // followed by two searches' worth of padding, which meets nothing, so that a row's first
-    // two reads are made whole however short it is.
+    // followed by lanes entries of padding, which meet nothing, so that a run's last four
+    // can be read whole.
     std::vector<uint32_t> order_;
     std::vector<float> minX_, minY_, maxX_, maxY_;
 };

@@ -181,7 +181,9 @@ void PhysicsWorld::gatherBodies() {
         if (i + lookAhead < count) __builtin_prefetch(colliders_[i + lookAhead]);
         PhysicsBody& body = *colliders_[i];
         const bool hasLeft = body.leftContacts_;
-        body.leftContacts_ = false;
+        // Cleared only where set: a store to every body would dirty a line of each, all to
+        // be written back.
+        if (hasLeft) body.leftContacts_ = false;
         if (!body.sample(bodies[gathered].sample)) continue;
         if (hasLeft) rejoinedSlots_.push_back(i);
         slots[gathered++] = i;
