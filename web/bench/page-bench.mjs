@@ -45,15 +45,45 @@ function sizes() {
 
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.floor(q * (values.length - 1))];
 
-// The time each display frame's callbacks take on the main thread: the game's whole frame.
+// The time each display frame's callbacks take on the main thread (the game's whole frame), and
+// the draw calls and texture binds each sends to WebGL: in a browser without a GPU each draw
+// costs the GPU process a fixed share of a frame, whatever it fills.
 const frameTimer = () => {
   window.frameWork = [];
+  window.frameDraws = [];
+  window.frameBinds = [];
+  let draws = 0;
+  let binds = 0;
+  const counted = (context) => {
+    for (const name of ['drawArrays', 'drawElements']) {
+      const call = context[name].bind(context);
+      context[name] = (...args) => {
+        ++draws;
+        return call(...args);
+      };
+    }
+    const bind = context.bindTexture.bind(context);
+    context.bindTexture = (...args) => {
+      ++binds;
+      return bind(...args);
+    };
+    return context;
+  };
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+    const context = getContext.call(this, type, ...rest);
+    return context && type.startsWith('webgl') && !context.counted ? Object.assign(counted(context), { counted: true }) : context;
+  };
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     request((now) => {
       const start = performance.now();
+      draws = 0;
+      binds = 0;
       callback(now);
       window.frameWork.push(performance.now() - start);
+      window.frameDraws.push(draws);
+      window.frameBinds.push(binds);
     });
 };
 
@@ -81,6 +111,8 @@ async function browserFigures(url) {
       framesPerSecond: spread(runs.map((run) => run.framesPerSecond)),
       mainThreadMsPerFrameMedian: spread(runs.map((run) => run.mainThreadMsPerFrame.median)),
       mainThreadMsPerFrameP95: spread(runs.map((run) => run.mainThreadMsPerFrame.p95)),
+      drawsPerFrameMedian: spread(runs.map((run) => run.drawsPerFrame.median)),
+      textureBindsPerFrameMedian: spread(runs.map((run) => run.textureBindsPerFrame.median)),
       runs,
     },
   };
@@ -104,6 +136,8 @@ async function runFigures(page) {
   await play(page, 5000);
   await page.evaluate(() => {
     window.frameWork = [];
+    window.frameDraws = [];
+    window.frameBinds = [];
   });
   const start = await page.evaluate(() => performance.now());
   // The canvas's size each half second: the page lowers its pixel ratio while frames are slow.
@@ -117,6 +151,8 @@ async function runFigures(page) {
     canvasSizes[size] = (canvasSizes[size] ?? 0) + 1;
   }
   const work = await page.evaluate(() => window.frameWork);
+  const draws = await page.evaluate(() => window.frameDraws);
+  const binds = await page.evaluate(() => window.frameBinds);
   const seconds = ((await page.evaluate(() => performance.now())) - start) / 1000;
   const state = await dump(page);
   return {
@@ -129,6 +165,8 @@ async function runFigures(page) {
     wave: state.currentWave,
     framesPerSecond: work.length / seconds,
     mainThreadMsPerFrame: { median: quantile(work, 0.5), p95: quantile(work, 0.95), max: Math.max(...work) },
+    drawsPerFrame: { median: quantile(draws, 0.5), max: Math.max(...draws) },
+    textureBindsPerFrame: { median: quantile(binds, 0.5), max: Math.max(...binds) },
   };
 }
 
