@@ -158,11 +158,18 @@ void SdlCanvas::fan(SDL_Texture* texture, const std::vector<Vec2>& points, const
     if (points.size() < 3 || uvArea.w <= 0 || uvArea.h <= 0) return;
     paintBackgroundUnless(false);
     SDL_Color c = toSdl(color);
-    if (texture) record(texture, lt::toSdl(uvArea), c, false);
+    if (texture) {
+        // Its blend mode is its own, not what the texture's last copy left it at.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        record(texture, lt::toSdl(uvArea), c, false);
+    }
     vertices_.clear();
     indices_.clear();
+    // Clamped: a point on the area's edge can land a rounding outside it, and SDL then refuses
+    // the whole fan.
+    auto uv = [](float offset, float size) { return std::clamp(offset / size, 0.0f, 1.0f); };
     for (Vec2 p : points)
-        vertices_.push_back({{p.x, p.y}, c, {(p.x - uvArea.x) / uvArea.w, (p.y - uvArea.y) / uvArea.h}});
+        vertices_.push_back({{p.x, p.y}, c, {uv(p.x - uvArea.x, uvArea.w), uv(p.y - uvArea.y, uvArea.h)}});
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),

@@ -170,6 +170,24 @@ TEST_F(SdlRendererTest, BarsShowTheirFillAmount) {
     EXPECT_TRUE(near(pixel(250, 450), black));
 }
 
+// A radial fill blends however the last copy of its texture was drawn: a full-alpha copy of an
+// opaque sprite is drawn without blending, and the half-faded dial after it must not be. Swept
+// past nine o'clock, its fan reaches the left edge, where the texture coordinates must hold.
+TEST_F(SdlRendererTest, ARadialFillBlendsAfterAnUnblendedCopyOfItsTexture) {
+    widget("solid", {100, 100, 200, 200}).addComponent<UiImage>().sprite = "red";
+    auto& dial = widget("dial", {100, 400, 200, 200}).addComponent<UiImage>();
+    dial.sprite = "red";
+    dial.color = {1, 1, 1, 0.5f};
+    dial.fill = UiImage::Fill::Radial;
+    dial.fillAmount = 0.75f;
+    ASSERT_TRUE(shoot(scene, "dial.png"));
+    EXPECT_TRUE(near(pixel(200, 200), red));
+    const SDL_Color halfRed{128, 0, 0, 255};
+    EXPECT_TRUE(near(pixel(250, 450), halfRed));
+    EXPECT_TRUE(near(pixel(150, 550), halfRed)); // the quarter that reaches the left edge
+    EXPECT_TRUE(near(pixel(150, 450), black));
+}
+
 TEST_F(SdlRendererTest, SlicedSpritesKeepTheirBorderWhenStretched) {
     widget("wide", {100, 100, 300, 100}).addComponent<UiImage>().sprite = "frame";
     Entity& bar = widget("bar", {100, 300, 300, 100});
