@@ -20,9 +20,11 @@
 // copied at their own size, neither scaled nor flipped. The game plays on between frames, and
 // only the drawing is timed. Each of 10 repetitions draws a number of frames; it prints the
 // minimum and median per frame of both and their ratio, and the heap allocations per frame
-// made inside SDL and by the game's own drawing code.
+// made inside SDL and by the game's own drawing code, and the runs of copies from one texture a
+// frame: a GPU renderer sends each run as one draw. --packed packs the world's sprites into
+// shared pages, as a GPU renderer does.
 //
-//   CrowdedDrawBench [--enemies N] [--screenshot FILE]
+//   CrowdedDrawBench [--enemies N] [--packed] [--screenshot FILE]
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -44,24 +46,34 @@ void drawPlainCopies(SDL_Renderer* renderer, const std::vector<lt::SdlCanvas::Co
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     for (const lt::SdlCanvas::Copy& copy : copies) {
-        SDL_Rect area{copy.output.x, copy.output.y, 0, 0};
-        SDL_QueryTexture(copy.texture, nullptr, nullptr, &area.w, &area.h);
+        const SDL_Rect area{copy.output.x, copy.output.y, copy.source.w, copy.source.h};
         SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
         SDL_SetTextureAlphaMod(copy.texture, copy.color.a);
-        SDL_RenderCopy(renderer, copy.texture, nullptr, &area);
+        SDL_RenderCopy(renderer, copy.texture, &copy.source, &area);
     }
     SDL_RenderFlush(renderer);
     SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
 }
 
+// Copies in a row from one texture count as one run.
+size_t runsOf(const std::vector<lt::SdlCanvas::Copy>& copies) {
+    size_t runs = 0;
+    for (size_t i = 0; i < copies.size(); ++i)
+        runs += i == 0 || copies[i].texture != copies[i - 1].texture;
+    return runs;
+}
+
 struct Arguments {
     int enemies = 850;
+    bool packed = false;
     std::string screenshot;
 };
 
 Arguments parse(int argc, char** argv) {
     Arguments arguments;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--packed") == 0) arguments.packed = true;
+        if (i + 1 == argc) break;
         if (std::strcmp(argv[i], "--enemies") == 0) arguments.enemies = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--screenshot") == 0) arguments.screenshot = argv[i + 1];
     }
@@ -83,6 +95,7 @@ int main(int argc, char** argv) {
     }
     lt::SdlRenderer& renderer = camera->renderer();
     SDL_Renderer* sdl = renderer.canvas().renderer();
+    renderer.sprites().setPacking(arguments.packed);
     std::vector<lt::SdlCanvas::Copy> copies;
     for (int frame = 0; frame < 60; ++frame) { // warm-up: the crowd's rasters and the caches
         run.step(1);
@@ -120,8 +133,10 @@ int main(int argc, char** argv) {
     if (!arguments.screenshot.empty() && !camera->capture(run.scene(), arguments.screenshot, error))
         std::fprintf(stderr, "%s\n", error.c_str());
     const MinAndMedian s = minAndMedian(scene), f = minAndMedian(floor);
-    std::printf("world 5, %d enemies, %zu copies a frame (%zu plain), 450x800, software renderer\n",
-                run.alive(), copies.size(), plain);
+    std::printf("world 5, %d enemies, %zu copies a frame (%zu plain) in %zu runs of one texture, 450x800, "
+                "software renderer%s\n",
+                run.alive(), copies.size(), plain, runsOf(copies),
+                arguments.packed ? ", sprites packed" : "");
     std::printf("%-28s %10s %10s\n", "ms a frame", "min", "median");
     std::printf("%-28s %10.2f %10.2f\n", "crowded frame", s.min, s.median);
     std::printf("%-28s %10.2f %10.2f\n", "unscaled copies (floor)", f.min, f.median);

@@ -46,19 +46,28 @@ function sizes() {
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.floor(q * (values.length - 1))];
 
 // The time each display frame's callbacks take on the main thread (the game's whole frame), and
-// the draw calls and texture binds each sends to WebGL: in a browser without a GPU each draw
-// costs the GPU process a fixed share of a frame, whatever it fills.
+// the draw calls, texture binds and texture uploads each sends to WebGL: in a browser without a
+// GPU each draw costs the GPU process a fixed share of a frame, whatever it fills.
 const frameTimer = () => {
   window.frameWork = [];
   window.frameDraws = [];
   window.frameBinds = [];
+  window.frameUploads = [];
   let draws = 0;
   let binds = 0;
+  let uploads = 0;
   const counted = (context) => {
     for (const name of ['drawArrays', 'drawElements']) {
       const call = context[name].bind(context);
       context[name] = (...args) => {
         ++draws;
+        return call(...args);
+      };
+    }
+    for (const name of ['texImage2D', 'texSubImage2D']) {
+      const call = context[name].bind(context);
+      context[name] = (...args) => {
+        ++uploads;
         return call(...args);
       };
     }
@@ -80,10 +89,12 @@ const frameTimer = () => {
       const start = performance.now();
       draws = 0;
       binds = 0;
+      uploads = 0;
       callback(now);
       window.frameWork.push(performance.now() - start);
       window.frameDraws.push(draws);
       window.frameBinds.push(binds);
+      window.frameUploads.push(uploads);
     });
 };
 
@@ -113,6 +124,7 @@ async function browserFigures(url) {
       mainThreadMsPerFrameP95: spread(runs.map((run) => run.mainThreadMsPerFrame.p95)),
       drawsPerFrameMedian: spread(runs.map((run) => run.drawsPerFrame.median)),
       textureBindsPerFrameMedian: spread(runs.map((run) => run.textureBindsPerFrame.median)),
+      textureUploadsPerFrameMean: spread(runs.map((run) => run.textureUploadsPerFrame.mean)),
       runs,
     },
   };
@@ -138,6 +150,7 @@ async function runFigures(page) {
     window.frameWork = [];
     window.frameDraws = [];
     window.frameBinds = [];
+    window.frameUploads = [];
   });
   const start = await page.evaluate(() => performance.now());
   // The canvas's size each half second: the page lowers its pixel ratio while frames are slow.
@@ -153,6 +166,7 @@ async function runFigures(page) {
   const work = await page.evaluate(() => window.frameWork);
   const draws = await page.evaluate(() => window.frameDraws);
   const binds = await page.evaluate(() => window.frameBinds);
+  const uploads = await page.evaluate(() => window.frameUploads);
   const seconds = ((await page.evaluate(() => performance.now())) - start) / 1000;
   const state = await dump(page);
   return {
@@ -167,6 +181,10 @@ async function runFigures(page) {
     mainThreadMsPerFrame: { median: quantile(work, 0.5), p95: quantile(work, 0.95), max: Math.max(...work) },
     drawsPerFrame: { median: quantile(draws, 0.5), max: Math.max(...draws) },
     textureBindsPerFrame: { median: quantile(binds, 0.5), max: Math.max(...binds) },
+    textureUploadsPerFrame: {
+      mean: uploads.reduce((sum, count) => sum + count, 0) / uploads.length,
+      max: Math.max(...uploads),
+    },
   };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ public:
     bool empty() const { return text_ == nullptr; }
     friend bool operator==(const SpriteName& a, const SpriteName& b) { return a.text_ == b.text_; }
     friend std::ostream& operator<<(std::ostream& out, const SpriteName& name);
+    // Hashes the handle, not the text: equal names share one handle.
+    struct Hash {
+        size_t operator()(const SpriteName& name) const { return std::hash<const void*>{}(name.text_); }
+    };
 
 private:
     const std::string* text_ = nullptr; // null for no sprite

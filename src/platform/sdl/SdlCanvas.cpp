@@ -107,34 +107,44 @@ Vec2 SdlCanvas::canvasSize(int pixelWidth, int pixelHeight) const {
             (static_cast<float>(pixelHeight) + 0.5f) / scaleY_};
 }
 
-void SdlCanvas::record(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool whole) {
+void SdlCanvas::record(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& area, SDL_Color color,
+                       bool whole) {
     if (!copies_) return;
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer_, &viewport);
     SDL_Rect output{static_cast<int>((area.x + viewport.x) * scaleX_),
                     static_cast<int>((area.y + viewport.y) * scaleY_), static_cast<int>(area.w * scaleX_),
                     static_cast<int>(area.h * scaleY_)};
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    copies_->push_back({texture, output, color, whole && w == output.w && h == output.h});
+    SDL_Rect part{0, 0, 0, 0};
+    if (source)
+        part = *source;
+    else
+        SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h);
+    copies_->push_back({texture, part, output, color, whole && part.w == output.w && part.h == output.h});
 }
 
 void SdlCanvas::image(SDL_Texture* texture, const CanvasRect& area, Color color) {
+    copy(texture, nullptr, area, color);
+}
+
+void SdlCanvas::image(const SpriteImage& image, const CanvasRect& area, Color color) {
+    copy(image.texture, &image.source, area, color);
+}
+
+void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasRect& area, Color color) {
     paintBackgroundUnless(!clipped_ && coversCanvas(area) && replaces(texture, color));
     tint(texture, color);
     SDL_FRect dst = lt::toSdl(area);
-    record(texture, dst, toSdl(color), true);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    record(texture, source, dst, toSdl(color), true);
+    SDL_RenderCopyF(renderer_, texture, source, &dst);
 }
 
-void SdlCanvas::imageAt(SDL_Texture* texture, Vec2 point, SDL_Point offset, Color color) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const Vec2 size = canvasSize(w, h);
-    image(texture,
-          {point.x + static_cast<float>(offset.x) / scaleX_, point.y + static_cast<float>(offset.y) / scaleY_,
-           size.x, size.y},
-          color);
+void SdlCanvas::imageAt(const SpriteImage& image, Vec2 point, SDL_Point offset, Color color) {
+    const Vec2 size = canvasSize(image.source.w, image.source.h);
+    this->image(image,
+                {point.x + static_cast<float>(offset.x) / scaleX_,
+                 point.y + static_cast<float>(offset.y) / scaleY_, size.x, size.y},
+                color);
 }
 
 void SdlCanvas::imagePart(SDL_Texture* texture, const CanvasRect& part, const CanvasRect& area, Color color) {
@@ -149,7 +159,7 @@ void SdlCanvas::imagePart(SDL_Texture* texture, const CanvasRect& part, const Ca
     paintBackgroundUnless(false);
     tint(texture, color);
     SDL_FRect dst = lt::toSdl(area);
-    record(texture, dst, toSdl(color), false);
+    record(texture, &src, dst, toSdl(color), false);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
@@ -161,7 +171,7 @@ void SdlCanvas::fan(SDL_Texture* texture, const std::vector<Vec2>& points, const
     if (texture) {
         // Its blend mode is its own, not what the texture's last copy left it at.
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        record(texture, lt::toSdl(uvArea), c, false);
+        record(texture, nullptr, lt::toSdl(uvArea), c, false);
     }
     vertices_.clear();
     indices_.clear();

@@ -2,6 +2,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
+#include "platform/sdl/SpriteImage.h"
 #include "platform/ui/CanvasRect.h"
 
 #include <SDL.h>
@@ -35,8 +36,9 @@ public:
 
     void fill(const CanvasRect& area, Color color);
     void image(SDL_Texture* texture, const CanvasRect& area, Color color);
-    // The texture at its own size, its top-left corner `offset` output pixels from a canvas point.
-    void imageAt(SDL_Texture* texture, Vec2 point, SDL_Point offset, Color color);
+    void image(const SpriteImage& image, const CanvasRect& area, Color color);
+    // The image at its own size, its top-left corner `offset` output pixels from a canvas point.
+    void imageAt(const SpriteImage& image, Vec2 point, SDL_Point offset, Color color);
     // Draws the part of the texture given as fractions of its size.
     void imagePart(SDL_Texture* texture, const CanvasRect& part, const CanvasRect& area, Color color);
     // A triangle fan; texture coordinates come from where each point lies in uvArea.
@@ -48,9 +50,10 @@ public:
     // plain copies of the same textures.
     struct Copy {
         SDL_Texture* texture;
+        SDL_Rect source; // the texture's pixels drawn
         SDL_Rect output; // output pixels
         SDL_Color color;
-        bool plain; // the texture's own pixels, neither scaled nor cut
+        bool plain; // the image's own pixels, neither scaled nor cut
     };
     // Every later draw from a texture is appended to the list, until null is given.
     void recordCopies(std::vector<Copy>* copies) { copies_ = copies; }
@@ -67,7 +70,9 @@ private:
     std::vector<int> indices_;
     std::vector<Copy>* copies_ = nullptr;
 
-    void record(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool whole);
+    void copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasRect& area, Color color);
+    void record(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& area, SDL_Color color,
+                bool whole);
     void paintBackgroundUnless(bool hidden);
     void applyClip(const CanvasRect& clip);
 };

@@ -40,6 +40,13 @@ SurfacePtr fourBytes(SurfacePtr surface) {
     return surface;
 }
 
+// Software renderers copy from any texture at the same cost; GPU ones draw a run of copies
+// from one texture at once.
+bool drawsRunsAtOnce(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 int turnOf(float degrees) {
     const int steps = static_cast<int>(std::lround(degrees / 360 * SdlSprites::turnSteps));
     return ((steps % SdlSprites::turnSteps) + SdlSprites::turnSteps) % SdlSprites::turnSteps;
@@ -48,13 +55,32 @@ int turnOf(float degrees) {
 } // namespace
 
 SdlSprites::SdlSprites(SDL_Renderer* renderer, SpriteManifest manifest, size_t capacity)
-    : renderer_(renderer), format_(nativeFormat(renderer)), manifest_(std::move(manifest)), cache_(capacity),
-      uprights_(uprightCapacity) {}
+    : renderer_(renderer), format_(nativeFormat(renderer)), manifest_(std::move(manifest)),
+      capacity_(capacity), cache_(capacity), uprights_(uprightCapacity) {
+    setPacking(drawsRunsAtOnce(renderer));
+}
+
+const SpriteManifest::Sprite* SdlSprites::spriteOf(const SpriteName& name) {
+    auto found = byName_.find(name);
+    if (found == byName_.end()) found = byName_.emplace(name, manifest_.find(name.str())).first;
+    return found->second;
+}
+
+// Pages take up to half the budget of pixels between them; packing needs the renderer's own
+// four-byte format, the one sprites are made in.
+void SdlSprites::setPacking(bool packed) {
+    cache_.clear();
+    atlas_.reset();
+    if (!packed || format_ == SDL_PIXELFORMAT_UNKNOWN) return;
+    const size_t pagePixels = size_t{SpriteAtlas::pageSide} * SpriteAtlas::pageSide;
+    atlas_ = std::make_unique<SpriteAtlas>(renderer_, format_,
+                                           static_cast<int>(std::max(size_t{1}, capacity_ / 2 / pagePixels)));
+}
 
 size_t SdlSprites::KeyHash::operator()(const Key& key) const {
     size_t h = std::hash<const void*>{}(key.sprite);
     size_t rest = static_cast<size_t>(key.width) * 8191 + static_cast<size_t>(key.height);
-    rest = rest * 4 + (key.mirror.x ? 1 : 0) + (key.mirror.y ? 2 : 0);
+    rest = rest * 8 + (key.mirror.x ? 1 : 0) + (key.mirror.y ? 2 : 0) + (key.packed ? 4 : 0);
     rest =
         rest * 131 + static_cast<size_t>(key.slice.border) * 31 + static_cast<size_t>(key.slice.rasterWidth);
     rest = rest * turnSteps + static_cast<size_t>(key.turn);
@@ -62,32 +88,45 @@ size_t SdlSprites::KeyHash::operator()(const Key& key) const {
 }
 
 SDL_Texture* SdlSprites::texture(const std::string& name, int pixelWidth, int pixelHeight, Mirror mirror) {
-    const Entry* found = entry(name, {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, 0});
+    const Entry* found = entry(name, {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, 0, false});
     return found ? found->texture.get() : nullptr;
 }
 
-SdlSprites::Turned SdlSprites::turned(const std::string& name, int pixelWidth, int pixelHeight, Mirror mirror,
+SpriteImage SdlSprites::image(const SpriteName& name, int pixelWidth, int pixelHeight, Mirror mirror) {
+    const Entry* found =
+        entry(spriteOf(name), name.str(), {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, 0, true});
+    return found ? found->image : SpriteImage{};
+}
+
+SdlSprites::Turned SdlSprites::turned(const SpriteName& name, int pixelWidth, int pixelHeight, Mirror mirror,
                                       float degrees) {
     const int turn = turnOf(degrees);
-    const Entry* found = entry(name, {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, turn});
-    if (!found) return {nullptr, {0, 0}};
-    if (turn != 0) return {found->texture.get(), found->origin};
-    // Too little to turn: the upright texture, placed round its pivot.
-    const Vec2 pivot = manifest_.find(name)->pivot;
-    return {found->texture.get(),
-            {-static_cast<int>(std::lround(pivot.x * static_cast<float>(pixelWidth))),
-             -static_cast<int>(std::lround(pivot.y * static_cast<float>(pixelHeight)))}};
+    const SpriteManifest::Sprite* sprite = spriteOf(name);
+    const Entry* found =
+        entry(sprite, name.str(), {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, turn, true});
+    if (!found) return {{}, {0, 0}};
+    if (turn != 0) return {found->image, found->origin};
+    // Too little to turn: the upright sprite, placed round its pivot.
+    return {found->image,
+            {-static_cast<int>(std::lround(sprite->pivot.x * static_cast<float>(pixelWidth))),
+             -static_cast<int>(std::lround(sprite->pivot.y * static_cast<float>(pixelHeight)))}};
 }
 
 SDL_Texture* SdlSprites::sliced(const std::string& name, SDL_Point size, SDL_Point raster, int border) {
     Slice slice{std::clamp(border, 1, std::max(1, std::min(size.x, size.y) / 2)),
                 std::clamp(raster.x, 1, largestRaster), std::clamp(raster.y, 1, largestRaster)};
-    const Entry* found = entry(name, {nullptr, size.x, size.y, {false, false}, slice, 0});
+    const Entry* found = entry(name, {nullptr, size.x, size.y, {false, false}, slice, 0, false});
     return found ? found->texture.get() : nullptr;
 }
 
 const SdlSprites::Entry* SdlSprites::entry(const std::string& name, Key key) {
-    key.sprite = manifest_.find(name);
+    return entry(manifest_.find(name), name, key);
+}
+
+const SdlSprites::Entry* SdlSprites::entry(const SpriteManifest::Sprite* sprite, const std::string& name,
+                                           Key key) {
+    key.sprite = sprite;
+    key.packed = key.packed && atlas_;
     if (!key.sprite) {
         reportOnce(name, "is not in the sprite manifest");
         return nullptr;
@@ -96,12 +135,19 @@ const SdlSprites::Entry* SdlSprites::entry(const std::string& name, Key key) {
     const bool sized = key.slice.border > 0 || isVector(*key.sprite);
     key.width = sized ? std::clamp(key.width, 1, largestRaster) : 0;
     key.height = sized ? std::clamp(key.height, 1, largestRaster) : 0;
-    if (Entry* cached = cache_.find(key)) return cached;
+    if (Entry* cached = cache_.find(key)) {
+        if (!cached->region) return cached;
+        // A sprite whose page was emptied for others is made again.
+        if (!cached->region.stale()) {
+            atlas_->used(cached->region);
+            return cached;
+        }
+    }
     // A sprite that fails is remembered as failed, so it is not read again every frame.
     Entry made = make(name, key);
-    int w = 1, h = 1;
-    if (made.texture) SDL_QueryTexture(made.texture.get(), nullptr, nullptr, &w, &h);
-    return &cache_.insert(key, std::move(made), static_cast<size_t>(w) * static_cast<size_t>(h));
+    const SDL_Rect& size = made.image.source;
+    return &cache_.insert(key, std::move(made),
+                          std::max(size_t{1}, static_cast<size_t>(size.w) * static_cast<size_t>(size.h)));
 }
 
 SdlSprites::Entry SdlSprites::make(const std::string& name, const Key& key) {
@@ -118,12 +164,25 @@ SdlSprites::Entry SdlSprites::make(const std::string& name, const Key& key) {
         const float degrees = 360.0f * static_cast<float>(key.turn) / turnSteps;
         surface = SurfaceTransform::turn(*raster, pivot, degrees, origin);
     }
+    if (SpriteAtlas::Region region = surface ? pack(*surface, key) : SpriteAtlas::Region{}) {
+        const SpriteImage image{region.texture(), region.rect()};
+        return {nullptr, std::move(region), image, origin};
+    }
     TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
-    if (!texture)
+    if (!texture) {
         reportOnce(name, key.sprite->file.string() + ": " + SDL_GetError());
-    else
-        describe(texture.get(), *surface, key);
-    return {std::move(texture), origin};
+        return {};
+    }
+    describe(texture.get(), *surface, key);
+    const SpriteImage image{texture.get(), {0, 0, surface->w, surface->h}};
+    return {std::move(texture), {}, image, origin};
+}
+
+// Only a raster made at its drawn size is packed, as pages are copied without filtering. An
+// opaque one is copied blended from its page, which leaves the same pixels.
+SpriteAtlas::Region SdlSprites::pack(const SDL_Surface& surface, const Key& key) {
+    if (!key.packed || key.width == 0) return {};
+    return atlas_->place(surface);
 }
 
 // How the canvas copies the texture: blended unless it is opaque, and without filtering when

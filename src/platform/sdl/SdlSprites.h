@@ -1,11 +1,16 @@
 #pragma once
 
 #include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteName.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/RasterCache.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/SpriteImage.h"
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace lt {
@@ -15,7 +20,10 @@ namespace lt {
 // load once at their own size. A mirrored, turned or nine-part sprite gets a texture of its
 // own that holds the mirror, the turn or the parts, and every texture is in the renderer's own
 // pixel format: a software renderer then copies each sprite pixel for pixel, with nothing to
-// scale, flip, turn or convert on the way, and allocates nothing to draw it.
+// scale, flip, turn or convert on the way, and allocates nothing to draw it. On a GPU renderer
+// the small sprites of the world are packed into shared pages (SpriteAtlas), so that a crowd's
+// copies share a texture and go out in a few draws; a software renderer's copies cost the same
+// from any texture, and there each keeps its own.
 class SdlSprites {
 public:
     static constexpr size_t defaultCapacity = size_t{16} << 20; // texture pixels
@@ -32,10 +40,20 @@ public:
         rasters_.readAhead();
     }
     // After every frame drawn.
-    void frameShown() { rasters_.frameShown(); }
+    void frameShown() {
+        rasters_.frameShown();
+        if (atlas_) atlas_->frameShown();
+    }
     const RasterCache& rasters() const { return rasters_; }
 
     const SpriteManifest::Sprite* find(const std::string& name) const { return manifest_.find(name); }
+    // The same, looked up by the name's handle rather than its text.
+    const SpriteManifest::Sprite* spriteOf(const SpriteName& name);
+    // Whether world sprites are packed into shared pages: by default on any renderer but a
+    // software one. Changing it drops the textures made so far.
+    void setPacking(bool packed);
+    bool packing() const { return atlas_ != nullptr; }
+    const SpriteAtlas* atlas() const { return atlas_.get(); }
     float pixelsPerWorldUnit() const { return manifest_.pixelsPerWorldUnit(); }
     struct Mirror {
         bool x, y;
@@ -45,13 +63,16 @@ public:
     // it cannot be loaded, which is logged once per sprite.
     SDL_Texture* texture(const std::string& name, int pixelWidth, int pixelHeight,
                          Mirror mirror = {false, false});
+    // The same for a sprite of the world, which may share its texture with others.
+    SpriteImage image(const SpriteName& name, int pixelWidth, int pixelHeight,
+                      Mirror mirror = {false, false});
     // The sprite of that size and mirror turned clockwise about its pivot; origin is where the
-    // texture's top-left corner lies from the pivot, in output pixels.
+    // image's top-left corner lies from the pivot, in output pixels.
     struct Turned {
-        SDL_Texture* texture;
+        SpriteImage image;
         SDL_Point origin;
     };
-    Turned turned(const std::string& name, int pixelWidth, int pixelHeight, Mirror mirror, float degrees);
+    Turned turned(const SpriteName& name, int pixelWidth, int pixelHeight, Mirror mirror, float degrees);
     // A nine-part sprite composed at the given output pixels: its corners (border pixels a side)
     // copied from the sprite rasterised at `raster` pixels, its edges stretched one way and its
     // middle both. One texture then draws the whole widget, with no seam between its parts.
@@ -72,18 +93,23 @@ private:
         int width, height; // 0 for an image kept at its own size
         Mirror mirror;
         Slice slice;
-        int turn; // in turnSteps
+        int turn;    // in turnSteps
+        bool packed; // may share a page with others
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
     struct Entry {
-        TexturePtr texture;
+        TexturePtr texture; // null when packed
+        SpriteAtlas::Region region;
+        SpriteImage image;
         SDL_Point origin;
     };
     const Entry* entry(const std::string& name, Key key);
+    const Entry* entry(const SpriteManifest::Sprite* sprite, const std::string& name, Key key);
     Entry make(const std::string& name, const Key& key);
+    SpriteAtlas::Region pack(const SDL_Surface& surface, const Key& key);
     static void describe(SDL_Texture* texture, const SDL_Surface& surface, const Key& key);
     SurfacePtr upright(const Key& key);
     const SDL_Surface* uprightToTurn(const Key& key);
@@ -97,6 +123,10 @@ private:
     SDL_Renderer* renderer_;
     Uint32 format_; // the renderer's first texture format, when it has an alpha channel
     SpriteManifest manifest_;
+    std::unordered_map<SpriteName, const SpriteManifest::Sprite*, SpriteName::Hash> byName_;
+    size_t capacity_;
+    // Before the cache, whose packed entries give their regions back to it.
+    std::unique_ptr<SpriteAtlas> atlas_;
     LruCache<Key, Entry, KeyHash> cache_;
     // The upright rasters of turned sprites, so that each further turn of one is not another
     // rasterisation. Entries cost their pixels, as in the cache of textures.

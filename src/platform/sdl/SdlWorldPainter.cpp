@@ -48,7 +48,7 @@ void SdlWorldPainter::paintItem(const WorldDrawList::Item& item, const Camera& c
 }
 
 void SdlWorldPainter::sprite(const SpriteRenderer& sprite, const Camera& camera) {
-    const SpriteManifest::Sprite* info = sprites_.find(sprite.sprite.str());
+    const SpriteManifest::Sprite* info = sprites_.spriteOf(sprite.sprite);
     Vec2 natural = info ? info->size : Vec2{};
     Vec2 pivot = info ? info->pivot : Vec2{0.5f, 0.5f};
     const Entity& entity = sprite.entity();
@@ -65,14 +65,14 @@ void SdlWorldPainter::sprite(const SpriteRenderer& sprite, const Camera& camera)
     // The mirror is in the texture, so the copy is a plain one.
     const SdlSprites::Mirror mirror{sprite.flipX != (scale.x < 0), sprite.flipY != (scale.y < 0)};
     if (entity.rotation() == 0) {
-        if (SDL_Texture* texture = sprites_.texture(sprite.sprite.str(), pixels.x, pixels.y, mirror))
-            canvas_.image(texture, area, sprite.color);
+        if (const SpriteImage image = sprites_.image(sprite.sprite, pixels.x, pixels.y, mirror))
+            canvas_.image(image, area, sprite.color);
         return;
     }
-    // Turned once into a texture of its own, placed round the pivot.
+    // Turned once into an image of its own, placed round the pivot.
     const SdlSprites::Turned turned =
-        sprites_.turned(sprite.sprite.str(), pixels.x, pixels.y, mirror, -entity.rotation());
-    if (turned.texture) canvas_.imageAt(turned.texture, at, turned.origin, sprite.color);
+        sprites_.turned(sprite.sprite, pixels.x, pixels.y, mirror, -entity.rotation());
+    if (turned.image) canvas_.imageAt(turned.image, at, turned.origin, sprite.color);
 }
 
 void SdlWorldPainter::text(const TextRenderer& text, const Camera& camera) {
@@ -103,8 +103,8 @@ void SdlWorldPainter::particles(const ParticleEffect& effect, const Camera& came
         if (effect.sprite.empty())
             canvas_.fill(area, color);
         else if (const SDL_Point pixels = canvas_.outputSize(area); pixels.x > 0 && pixels.y > 0)
-            if (SDL_Texture* texture = sprites_.texture(effect.sprite.str(), pixels.x, pixels.y))
-                canvas_.image(texture, area, color);
+            if (const SpriteImage image = sprites_.image(effect.sprite, pixels.x, pixels.y))
+                canvas_.image(image, area, color);
     }
 }
 

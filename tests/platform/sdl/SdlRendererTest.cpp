@@ -236,11 +236,9 @@ TEST_P(SpritePoseTest, ShowsThePoseFromACopyOfItsOwnTexture) {
     EXPECT_TRUE(near(pixel(360 + GetParam().redX, 640 + GetParam().redY), red));
     EXPECT_TRUE(near(pixel(360 - GetParam().redX, 640 - GetParam().redY), blue));
     ASSERT_EQ(copies.size(), 4u);
-    for (const SdlCanvas::Copy& copy : copies) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(copy.texture, nullptr, nullptr, &w, &h);
-        EXPECT_TRUE(copy.plain) << w << "x" << h << " drawn at " << copy.output.w << "x" << copy.output.h;
-    }
+    for (const SdlCanvas::Copy& copy : copies)
+        EXPECT_TRUE(copy.plain) << copy.source.w << "x" << copy.source.h << " drawn at " << copy.output.w
+                                << "x" << copy.output.h;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,179 @@
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/OffscreenWindow.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlSprites.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace lt {
+namespace {
+
+// World sprites packed into shared pages draw exactly what textures of their own draw.
+class SpritePackingTest : public OffscreenWindow {
+protected:
+    void SetUp() override {
+        OffscreenWindow::SetUp();
+        // Soft edges and see-through parts, so that blending and tinting show in every pixel.
+        addSvg("halves",
+               "<rect width=\"25\" height=\"50\" fill=\"#ff0000\"/>"
+               "<rect x=\"25\" width=\"25\" height=\"50\" fill=\"#0000ff\" fill-opacity=\"0.6\"/>",
+               50, 50);
+        addSvg("ring",
+               "<circle cx=\"20\" cy=\"15\" r=\"12\" fill=\"#38c\" stroke=\"#fc2\" stroke-width=\"5\"/>", 40,
+               30);
+        renderer = std::make_unique<SdlRenderer>(window->renderer(), manifest);
+        renderer->background = {0.1f, 0.2f, 0.3f, 1};
+    }
+    SpriteRenderer& sprite(const std::string& name, Vec3 at, Vec2 size) {
+        auto& s = scene.createEntity(name).addComponent<SpriteRenderer>();
+        s.sprite = name;
+        s.size = size;
+        s.entity().setPosition(at);
+        return s;
+    }
+    // A crowd of every pose: kinds, sizes, mirrors by flag and by scale, turns, tints, fades,
+    // one sprite too large to pack, and particles of a sprite.
+    void crowd() {
+        const char* kinds[] = {"halves", "ring", "red", "blue"};
+        for (int i = 0; i < 48; ++i) {
+            SpriteRenderer& s =
+                sprite(kinds[i % 4], {-2.4f + 0.8f * float(i % 7), -4.2f + 0.75f * float(i / 4)},
+                       {0.4f + 0.1f * float(i % 3), 0.5f + 0.05f * float(i % 5)});
+            s.flipX = i % 3 == 1;
+            s.flipY = i % 7 == 2;
+            if (i % 5 == 3) s.entity().setLocalScale({-1.2f, 0.9f, 1});
+            if (i % 5 == 1) s.entity().setRotation(float(i) * 17.5f);
+            if (i % 6 == 4) s.color = {0.5f, 0.8f, 1, 1};
+            if (i % 7 == 5) s.color = {1, 1, 1, 0.45f};
+            s.sortingOrder = i % 3;
+        }
+        sprite("halves", {0.5f, 1}, {2.6f, 2.4f}).sortingOrder = 1; // over 256 pixels a side
+        auto& fx = scene.createEntity("fx").addComponent<ParticleEffect>();
+        fx.sprite = "ring";
+        fx.count = 12;
+        fx.startSize = 0.3f;
+        fx.endSize = 0.1f;
+        fx.entity().setPosition({-1.2f, 2.6f});
+        fx.sortingOrder = 3;
+        fx.startColor = {1, 1, 0.5f, 1};
+        fx.endColor = {0.5f, 1, 1, 0.2f};
+        fx.play();
+    }
+    std::vector<Uint32> pixels() const {
+        std::vector<Uint32> all;
+        for (int y = 0; y < shot->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) + y * shot->pitch);
+            all.insert(all.end(), row, row + shot->w);
+        }
+        return all;
+    }
+
+    Scene scene{Services{}};
+    Camera& camera = scene.createEntity("camera").addComponent<Camera>();
+};
+
+TEST_F(SpritePackingTest, ACrowdDrawsThePixelsOfTexturesOfItsOwn) {
+    crowd();
+    renderer->sprites().setPacking(false);
+    ASSERT_TRUE(shoot(scene, "own.png"));
+    const std::vector<Uint32> own = pixels();
+    renderer->sprites().setPacking(true);
+    ASSERT_TRUE(renderer->sprites().packing());
+    std::vector<SdlCanvas::Copy> copies;
+    renderer->canvas().recordCopies(&copies);
+    ASSERT_TRUE(shoot(scene, "packed.png"));
+    renderer->canvas().recordCopies(nullptr);
+    EXPECT_TRUE(pixels() == own) << "compare own.png and packed.png";
+    std::set<SDL_Texture*> textures;
+    for (const SdlCanvas::Copy& copy : copies)
+        textures.insert(copy.texture);
+    EXPECT_GT(copies.size(), 60u);
+    EXPECT_LE(textures.size(), 3u) << "a page, the large sprite's texture and the background's";
+    EXPECT_TRUE(std::all_of(copies.begin(), copies.end(), [](const auto& c) { return c.plain; }));
+}
+
+TEST_F(SpritePackingTest, ASpriteLargerThanAPageKeepsATextureOfItsOwn) {
+    renderer->sprites().setPacking(true);
+    const float side = float(SpriteAtlas::pageSide + 76) / 128; // world units at 128 pixels each
+    sprite("red", {0, 0}, {side, side});
+    std::vector<SdlCanvas::Copy> copies;
+    renderer->canvas().recordCopies(&copies);
+    ASSERT_TRUE(shoot(scene, "large.png"));
+    renderer->canvas().recordCopies(nullptr);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].source.w, SpriteAtlas::pageSide + 76);
+    EXPECT_EQ(renderer->sprites().atlas()->liveRegions(), 0);
+    EXPECT_EQ(pixel(360, 640).r, 255);
+    EXPECT_EQ(pixel(360, 640).b, 0);
+}
+
+// SDL sends a copy on to the renderer later, with others; a region given back and filled with
+// another sprite before then must not change what the copy shows.
+TEST_F(SpritePackingTest, ARegionFilledAgainWhileItsCopyWaitsShowsWhatWasCopied) {
+    SdlCanvas canvas(window->renderer());
+    SdlSprites sprites(window->renderer(), manifest, 2 * 40 * 40);
+    sprites.setPacking(true);
+    canvas.beginFrame({0, 0, 0, 1});
+    const SpriteImage red = sprites.image("red", 40, 40);
+    ASSERT_TRUE(red);
+    canvas.image(red, {100, 100, 40, 40}, {});
+    // Large enough to drop the red sprite from the cache, and kept out of the pages: the page
+    // is then empty, and the next sprite goes where the red one was.
+    ASSERT_TRUE(sprites.image("white", SpriteAtlas::largestSide + 1, 100));
+    const SpriteImage blue = sprites.image("blue", 40, 40);
+    ASSERT_EQ(blue.texture, red.texture);
+    ASSERT_EQ(blue.source.x, red.source.x);
+    ASSERT_EQ(blue.source.y, red.source.y);
+    canvas.image(blue, {300, 100, 40, 40}, {});
+    canvas.endFrame();
+    std::string error;
+    ASSERT_TRUE(window->capturePng(folder / "pending.png", error)) << error;
+    shot.reset(IMG_Load((folder / "pending.png").string().c_str()));
+    ASSERT_TRUE(shot);
+    shot.reset(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    EXPECT_EQ(pixel(120, 120).r, 255);
+    EXPECT_EQ(pixel(120, 120).b, 0);
+    EXPECT_EQ(pixel(320, 120).r, 0);
+    EXPECT_EQ(pixel(320, 120).b, 255);
+}
+
+// A sprite whose page was emptied for others, with the pixels written over, is made again.
+TEST_F(SpritePackingTest, ASpriteWhosePageWasEmptiedIsMadeAgain) {
+    const size_t pagePixels = size_t{SpriteAtlas::pageSide} * SpriteAtlas::pageSide;
+    SdlSprites sprites(window->renderer(), manifest, 2 * pagePixels);
+    sprites.setPacking(true);
+    const SpriteImage first = sprites.image("ring", 200, 150);
+    ASSERT_TRUE(first);
+    sprites.frameShown();
+    for (int i = 0; i < 300; ++i) { // more than a page of sprites of their own size
+        ASSERT_TRUE(sprites.image("blue", 160 + i % 40, 100 + i / 40 * 10));
+        sprites.frameShown();
+    }
+    ASSERT_EQ(sprites.atlas()->pageCount(), 1);
+    const SpriteImage again = sprites.image("ring", 200, 150);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again.source.x != first.source.x || again.source.y != first.source.y)
+        << "the blue sprites took the first place";
+    SdlCanvas canvas(window->renderer());
+    canvas.beginFrame({0, 0, 0, 1});
+    canvas.image(again, {100, 100, 200, 150}, {});
+    canvas.endFrame();
+    std::string error;
+    ASSERT_TRUE(window->capturePng(folder / "again.png", error)) << error;
+    shot.reset(IMG_Load((folder / "again.png").string().c_str()));
+    ASSERT_TRUE(shot);
+    shot.reset(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    EXPECT_EQ(pixel(200, 175).b, 0xcc) << "the ring's middle";
+    EXPECT_EQ(pixel(200, 175).r, 0x33);
+}
+
+} // namespace
+} // namespace lt
