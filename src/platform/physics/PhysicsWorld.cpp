@@ -13,6 +13,9 @@ constexpr uint32_t allLayers = 0xFFFFFFFFu;
 constexpr uint32_t noSlot = 0xFFFFFFFFu;
 constexpr uint32_t lookAhead = 8;     // bodies
 constexpr size_t movesPerContact = 4; // of the insertion pass, on average, before a full sort
+// Counting by body pays for every slot: with fewer contacts than this a slot, as in a battle
+// whose shots hit now and then, they are sorted as they are.
+constexpr size_t slotsPerCountedContact = 16;
 // A search reaches across the largest body filed, but a row of cells is read as one run
 // however many columns it has: narrow columns keep out most bodies beside the reach.
 // Measured best from 4 on.
@@ -340,6 +343,12 @@ void PhysicsWorld::addContact(uint32_t earlier, uint32_t later) {
 void PhysicsWorld::sortContacts() {
     const size_t count = foundCount_; // a local: the stores below might alias the field
     const size_t slots = colliders_.size();
+    if (count * slotsPerCountedContact < slots) {
+        resizeWithRoom(contacts_, count);
+        std::copy_n(found_.begin(), count, contacts_.begin());
+        std::sort(contacts_.begin(), contacts_.end());
+        return;
+    }
     if (sortCounts_.capacity() <= slots) sortCounts_.reserve(2 * slots + 1);
     sortCounts_.assign(slots + 1, 0);
     uint32_t* counts = sortCounts_.data();

@@ -78,10 +78,14 @@ void PrintTo(const Fate& f, std::ostream* out) {
     *out << f.name;
 }
 
+// Half the side of the crowd's field: a dense crowd meets at every step, a scattered one
+// now and then.
+constexpr float denseField = 3, scatteredField = 12;
+
 void drift(Roamer& body, std::mt19937& random, float step) {
     std::uniform_real_distribution<float> along(-step, step);
-    body.shape.x = std::clamp(body.shape.x + along(random), -3.0f, 3.0f);
-    body.shape.y = std::clamp(body.shape.y + along(random), -3.0f, 3.0f);
+    body.shape.x += along(random);
+    body.shape.y += along(random);
 }
 
 const Fate fates[] = {
@@ -120,8 +124,8 @@ protected:
     Reference reference;
     std::mt19937 random{7};
 
-    PhysicsWorldCrowd() {
-        std::uniform_real_distribution<float> place(-3, 3), size(0.1f, 0.5f);
+    void place(float field) {
+        std::uniform_real_distribution<float> place(-field, field), size(0.1f, 0.5f);
         for (size_t i = 0; i < bodies.size(); ++i) {
             Roamer& body = bodies[i];
             body.isTrigger = i % 2 == 0;
@@ -142,22 +146,34 @@ protected:
         world.endStep();
         return begun;
     }
+
+    // Steps the crowd, checking each step's begins, and returns how many there were.
+    long stepAndCompare() {
+        long begins = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (size_t i = 0; i < bodies.size(); ++i) {
+                if (i % 3 == 0)
+                    GetParam().apply(bodies[i], world, reference, frame, random);
+                else
+                    drift(bodies[i], random, 0.05f);
+            }
+            const std::vector<Pair> expected = reference.begins();
+            EXPECT_EQ(step(), expected) << "frame " << frame;
+            begins += static_cast<long>(expected.size());
+        }
+        return begins;
+    }
 };
 
 TEST_P(PhysicsWorldCrowd, BeginsAreEveryPairThatStartedToOverlapInRegistrationOrder) {
-    long begins = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        for (size_t i = 0; i < bodies.size(); ++i) {
-            if (i % 3 == 0)
-                GetParam().apply(bodies[i], world, reference, frame, random);
-            else
-                drift(bodies[i], random, 0.05f);
-        }
-        const std::vector<Pair> expected = reference.begins();
-        ASSERT_EQ(step(), expected) << "frame " << frame;
-        begins += static_cast<long>(expected.size());
-    }
-    EXPECT_GT(begins, 100); // the crowd is dense enough to meet often
+    place(denseField);
+    EXPECT_GT(stepAndCompare(), 100); // the crowd is dense enough to meet often
+}
+
+// With far fewer contacts than bodies, the contacts are sorted without counting them by body.
+TEST_P(PhysicsWorldCrowd, BeginsOfAScatteredCrowdToo) {
+    place(scatteredField);
+    EXPECT_GT(stepAndCompare(), 5); // still, some meet
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PhysicsWorldCrowd, ::testing::ValuesIn(fates), CaseName());
