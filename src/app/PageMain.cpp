@@ -22,8 +22,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -70,6 +72,10 @@ struct PageGame {
     std::unique_ptr<WindowedGame> game;
     bool drawn = false;
     std::string answer; // the last text handed to the page's script
+    // A restarted game before its first frame: it waits for its import to be in the browser's
+    // storage, and whether the page was hidden meanwhile is told to it after that frame.
+    bool awaitingFirstFrame = false;
+    std::optional<bool> hiddenMeanwhile;
 };
 
 // The one game of the page; it lives as long as the page does.
@@ -80,8 +86,21 @@ PageGame* running = nullptr;
 void restartAfterSaved() {
     WindowedGame& game = *running->game;
     game.app().begin(game.session().scene(), {});
+    running->awaitingFirstFrame = true;
     emscripten_pause_main_loop();
     EM_ASM(Module.page.afterSaved(Module._lt_page_resume));
+}
+
+// The page was hidden or shown again: losing the focus, then the pause, both of which save.
+void tellHidden(bool hidden) {
+    lt::SdlApp& app = running->game->app();
+    if (hidden) {
+        app.setFocused(false);
+        app.setPaused(true);
+    } else {
+        app.setPaused(false);
+        app.setFocused(true);
+    }
 }
 
 void frame() {
@@ -93,6 +112,10 @@ void frame() {
         else
             emscripten_cancel_main_loop();
         return;
+    }
+    if (std::exchange(running->awaitingFirstFrame, false)) {
+        if (const std::optional<bool> hidden = std::exchange(running->hiddenMeanwhile, std::nullopt))
+            tellHidden(*hidden);
     }
     if (!running->drawn) {
         running->drawn = true;
@@ -108,18 +131,14 @@ const char* answer(std::string text) {
 } // namespace
 
 // The page was hidden (another tab, the phone locked, the page closed) or shown again. The game
-// hears it at once, as a hidden page may never run another frame: losing the focus, then the
-// pause, both of which save.
+// hears it at once, as a hidden page may never run another frame; all but a restarted game that
+// has not run its first frame, whose pause would save the values it has not yet read.
 extern "C" EMSCRIPTEN_KEEPALIVE void lt_page_set_hidden(int hidden) {
     if (!running) return;
-    lt::SdlApp& app = running->game->app();
-    if (hidden) {
-        app.setFocused(false);
-        app.setPaused(true);
-    } else {
-        app.setPaused(false);
-        app.setFocused(true);
-    }
+    if (running->awaitingFirstFrame)
+        running->hiddenMeanwhile = hidden != 0;
+    else
+        tellHidden(hidden != 0);
 }
 
 // For the page's benchmark: plays on this many frames of game time at once, undrawn, so that a
@@ -179,6 +198,9 @@ int main() {
     page->options.adScreen = true; // a person plays the page and answers its ads
     page->platform = MakeLaunchPlatform(page->options);
     page->platform->prefs().addCommitListener([] { EM_ASM(Module.page.saveCommitted()); });
+    // The page holds this file and its journals when it is left before they were copied out.
+    const std::string saveFile = page->platform->prefs().file().filename().string();
+    EM_ASM(Module.page.saveFile = UTF8ToString($0), saveFile.c_str());
     EM_ASM(Module.page.maxSaveBytes = $0, static_cast<int>(lt::SaveExchange::maxSaveBytes));
     try {
         page->content = GameContent::Load(page->options.assetsFolder);

@@ -35,7 +35,7 @@ window.Module = Module;
 
 const save = installSave(Module);
 const fonts = installFonts(Module);
-installLifecycle(Module);
+installLifecycle(Module, save);
 const exchange = installExchange(Module);
 const keeping = installKeeping(Module);
 const offline = installOffline();

@@ -1,12 +1,21 @@
 // The save lives in the browser's IndexedDB. The page's file system keeps it in memory while the
 // game runs: it is read from IndexedDB before the game starts and written back after every
 // committed change, one copy at a time, so a page the phone ends without warning keeps every
-// purchase that was committed a moment before.
+// purchase that was committed a moment before. A page left while a copy is under way holds the
+// save in its local storage too (held-save.js), as the browser drops that copy.
+import { makeHeldSave } from './held-save.js';
+import { makeSaveStore } from './save-store.js';
+
 const folder = '/save';
 
 export function installSave(Module) {
-  const state = { committed: 0, flushed: 0, failures: 0, copying: false, again: false };
+  const state = { committed: 0, flushed: 0, failures: 0, copying: null, again: false, held: null, heldFailures: 0, takenBack: 0 };
+  let store = null;
+  let held = null;
   let waiting = [];
+  const saved = () => state.flushed === state.committed && !state.copying;
+  // The save's own files (the database and its journals), which a held save keeps.
+  const savePaths = () => ['', '-wal', '-shm'].map((suffix) => `${folder}/${Module.page.saveFile}${suffix}`);
 
   // Those waiting for the copy hear once no copy is under way; a failed copy was logged, and the
   // next commit copies everything again.
@@ -17,20 +26,27 @@ export function installSave(Module) {
     queueMicrotask(() => callbacks.forEach((callback) => callback()));
   }
 
+  function copied(upTo) {
+    state.flushed = upTo;
+    if (state.held && upTo >= state.held.upTo) {
+      held.drop(state.held.key);
+      state.held = null;
+    }
+  }
+
   function copyToBrowser() {
     if (state.copying) {
       state.again = true;
       return;
     }
-    state.copying = true;
     const upTo = state.committed;
-    Module.FS.syncfs(false, (error) => {
-      state.copying = false;
+    state.copying = store.copy((error) => {
+      state.copying = null;
       if (error) {
         state.failures += 1;
         console.error('the save could not be copied to the browser storage', error);
       } else {
-        state.flushed = upTo;
+        copied(upTo);
       }
       if (state.again) {
         state.again = false;
@@ -40,12 +56,44 @@ export function installSave(Module) {
     });
   }
 
+  // For a page being left, after the game has saved: what of the save is not yet in IndexedDB.
+  function holdUnsaved() {
+    if (saved() || !store || !Module.page.saveFile) return;
+    const paths = savePaths();
+    const { stamp, changed, present } = store.unconfirmed(paths);
+    const stamps = state.copying ? [stamp, state.copying] : [stamp];
+    if (held.hold({ stamps, paths, present, changed })) {
+      // A save taken back at start is within this one.
+      if (state.held && state.held.key !== held.key) held.drop(state.held.key);
+      state.held = { key: held.key, upTo: state.committed };
+    } else {
+      state.heldFailures += 1;
+    }
+  }
+
+  function takeBackHeld() {
+    const key = held.takeBack(store.stamp());
+    if (key === null) return;
+    state.takenBack += 1;
+    state.committed += 1;
+    state.held = { key, upTo: state.committed };
+    copyToBrowser();
+  }
+
   Module.preRun.push(() => {
     Module.FS.mkdir(folder);
     Module.FS.mount(Module.IDBFS, {}, folder);
     Module.addRunDependency('save');
     Module.FS.syncfs(true, (error) => {
       if (error) console.error('the save could not be read from the browser storage', error);
+      store = makeSaveStore(Module, folder);
+      held = makeHeldSave(Module.FS);
+      try {
+        store.learn();
+        takeBackHeld();
+      } catch (heldError) {
+        console.error('the save held in the page storage could not be taken back', heldError);
+      }
       Module.removeRunDependency('save');
     });
   });
@@ -59,6 +107,7 @@ export function installSave(Module) {
     waiting.push(callback);
     settle();
   };
-  // Whether every commit so far is in the browser's storage.
-  return { state, saved: () => state.flushed === state.committed && !state.copying };
+  // saved: whether every commit so far is in the browser's storage. holdUnsaved: for a page about
+  // to be left.
+  return { state, saved, holdUnsaved };
 }

@@ -346,3 +346,204 @@ test('the dialogs speak Japanese when the game does', async () => {
     removeProfile(japanese);
   }
 });
+
+// A game of its own, in a browser of its own, with the progress of `progress` dropped on it and
+// in the browser's storage, showing the factory. The hint that a purchase brings up was shown.
+async function withFactory(act, { tabs = 1 } = {}) {
+  const own = newProfile();
+  const other = await launch(own);
+  try {
+    const shown = await openGame(other, served.url);
+    await dropFile(writeSave([...progress, ['HomeScreenHint', 1]]), shown);
+    await until((s) => s.state === 'HOME_MENU' && s.currentGold === 987654, 'the dropped save', shown);
+    await shown.waitForFunction(() => window.game.save.saved(), { timeout: 10000 });
+    const more = [];
+    for (let tab = 1; tab < tabs; tab++) more.push(await openGame(other, served.url));
+    for (const each of [shown, ...more]) await openFactory(each);
+    await act(other, shown, ...more);
+  } finally {
+    await other.close();
+    removeProfile(own);
+  }
+}
+
+async function openFactory(shown) {
+  await shown.bringToFront();
+  await tap(shown, 'BottomHomeTab.ChooseFactory');
+  await play(shown, 1000);
+}
+
+async function buyLevel(shown) {
+  const level = (await dump(shown)).upgrades.ATK[0].baseLevel;
+  await tap(shown, 'FactoryView.ATK.0');
+  return until((s) => s.upgrades.ATK[0].baseLevel === level + 1, 'a factory level', shown);
+}
+
+// The page's copies to IndexedDB are held back, as if each were cut off by the browser, until let go.
+const holdBackCopies = (shown) =>
+  shown.evaluate(() => {
+    const open = Module.IDBFS.getDB;
+    const held = [];
+    Module.IDBFS.getDB = (name, callback) => held.push(() => open(name, callback));
+    window.letCopiesGo = () => {
+      Module.IDBFS.getDB = open;
+      held.forEach((copy) => copy());
+    };
+  });
+
+const heldSaves = (shown) =>
+  shown.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('loneturret-held-save:')));
+
+const savedIn = (shown) => shown.waitForFunction(() => window.game.save.saved(), { timeout: 10000 });
+
+async function reload(shown) {
+  await shown.reload({ waitUntil: 'load' });
+  await waitForFrame(shown);
+  return until((s) => s.state === 'HOME_MENU', 'home after the reload', shown);
+}
+
+// Another tab in front: the page is hidden, and leaving it holds what is not yet copied out.
+async function hide(browser, shown) {
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await shown.waitForFunction(() => document.visibilityState === 'hidden');
+  return other;
+}
+
+// Ways a purchase's copy does not reach IndexedDB before the page goes: a reload that begins the
+// moment it is committed (the copy may or may not end first), or a copy that never ends.
+const cutOffCopies = [
+  {
+    name: 'a reload the moment it is committed',
+    cut: async (shown) => {
+      await shown.evaluate(() => {
+        const committed = Module.page.saveCommitted;
+        Module.page.saveCommitted = () => {
+          committed();
+          setTimeout(() => location.reload(), 0);
+        };
+      });
+      const reloaded = shown.waitForNavigation({ waitUntil: 'load' });
+      await tap(shown, 'FactoryView.ATK.0');
+      await reloaded;
+      await waitForFrame(shown);
+    },
+  },
+  {
+    name: 'a copy that never ends',
+    held: true,
+    cut: async (shown) => {
+      await holdBackCopies(shown);
+      await buyLevel(shown);
+      await shown.reload({ waitUntil: 'load' });
+      await waitForFrame(shown);
+    },
+  },
+];
+
+for (const { name, held, cut } of cutOffCopies) {
+  test(`a purchase whose copy is cut off by ${name} comes back, and goes on to the browser storage`, async () => {
+    await withFactory(async (other, shown) => {
+      const level = (await dump(shown)).upgrades.ATK[0].baseLevel;
+      await cut(shown);
+      const back = await until((s) => s.state === 'HOME_MENU', 'home after the reload', shown);
+      assert.equal(back.upgrades.ATK[0].baseLevel, level + 1, 'the purchase survived the reload');
+      if (held) assert.equal(await shown.evaluate(() => window.game.save.state.takenBack), 1, 'from the held save');
+      await savedIn(shown);
+      assert.deepEqual(await heldSaves(shown), [], 'let go of once in IndexedDB');
+      assert.equal((await reload(shown)).upgrades.ATK[0].baseLevel, level + 1, 'kept across another reload');
+    });
+  });
+}
+
+test('an imported save whose copy never ends comes back after a reload', async () => {
+  await withFactory(async (other, shown) => {
+    await holdBackCopies(shown);
+    const commits = await shown.evaluate(() => window.game.save.state.committed);
+    const imported = progress.map(([key, value]) => [key, key === 'Gold' ? 123456 : value]);
+    await dropFile(writeSave(imported), shown);
+    // The new game waits for the import's copy before its first frame.
+    await shown.waitForFunction((before) => window.game.save.state.committed > before, {}, commits);
+    const back = await reload(shown);
+    assert.equal(back.currentGold, 123456, 'the import survived the reload');
+    assert.equal(await shown.evaluate(() => window.game.save.state.takenBack), 1, 'from the held save');
+    await savedIn(shown);
+    assert.equal((await reload(shown)).currentGold, 123456, 'kept in IndexedDB');
+  });
+});
+
+test('a held save that the browser storage caught up with is dropped, never taken back over a newer save', async () => {
+  await withFactory(async (other, shown) => {
+    await holdBackCopies(shown);
+    await buyLevel(shown);
+    const front = await hide(other, shown);
+    const [key, ...more] = await heldSaves(shown);
+    assert.deepEqual(more, [], 'one save held');
+    const stale = await shown.evaluate((which) => localStorage.getItem(which), key);
+    await shown.evaluate(() => window.letCopiesGo());
+    await front.close();
+    await shown.bringToFront();
+    await savedIn(shown);
+    assert.deepEqual(await heldSaves(shown), [], 'let go of once in IndexedDB');
+    const newer = await buyLevel(shown);
+    await savedIn(shown);
+    // The letting go was lost, as a killed browser may lose its local storage's last writes.
+    await shown.evaluate(([which, text]) => localStorage.setItem(which, text), [key, stale]);
+    const back = await reload(shown);
+    assert.equal(back.upgrades.ATK[0].baseLevel, newer.upgrades.ATK[0].baseLevel, 'the newer save stands');
+    assert.equal(back.currentGold, newer.currentGold);
+    assert.equal(await shown.evaluate(() => window.game.save.state.takenBack), 0);
+    assert.deepEqual(await heldSaves(shown), [], 'the stale one is dropped');
+  });
+});
+
+test('a save too large for the room left in the local storage is not held, says so, and still reaches the browser storage', async () => {
+  await withFactory(async (other, shown) => {
+    const errors = [];
+    shown.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    await shown.evaluate(() => {
+      for (const size of [1 << 20, 1 << 10])
+        for (let i = 0; ; i++) {
+          try {
+            localStorage.setItem(`filler-${size}-${i}`, 'x'.repeat(size));
+          } catch {
+            break;
+          }
+        }
+    });
+    await holdBackCopies(shown);
+    const bought = await buyLevel(shown);
+    const front = await hide(other, shown);
+    assert.equal(await shown.evaluate(() => window.game.save.state.heldFailures), 1);
+    assert.ok(errors.some((text) => text.includes('could not be held')), `logged: ${errors}`);
+    await shown.evaluate(() => window.letCopiesGo());
+    await front.close();
+    await shown.bringToFront();
+    await savedIn(shown);
+    await shown.evaluate(() => localStorage.clear());
+    assert.equal((await reload(shown)).upgrades.ATK[0].baseLevel, bought.upgrades.ATK[0].baseLevel);
+  });
+});
+
+test('a held save of one tab never overwrites the newer save another tab copied since', async () => {
+  await withFactory(
+    async (other, first, second) => {
+      const level = (await dump(second)).upgrades.ATK[0].baseLevel;
+      await first.bringToFront();
+      await holdBackCopies(first);
+      await buyLevel(first);
+      await buyLevel(first);
+      await second.bringToFront();
+      await first.waitForFunction(() => document.visibilityState === 'hidden');
+      assert.equal((await heldSaves(second)).length, 1, 'the first tab holds its save');
+      assert.equal((await buyLevel(second)).upgrades.ATK[0].baseLevel, level + 1);
+      await savedIn(second);
+      await first.close();
+      const back = await reload(second);
+      assert.equal(back.upgrades.ATK[0].baseLevel, level + 1, 'the second tab\'s save stands');
+      assert.equal(await second.evaluate(() => window.game.save.state.takenBack), 0);
+      assert.deepEqual(await heldSaves(second), [], 'the first tab\'s held save is dropped');
+    },
+    { tabs: 2 },
+  );
+});
