@@ -67,6 +67,15 @@ export async function waitForFrame(page, timeout = 30000) {
 
 export const dump = (page) => page.evaluate(() => window.game.dump());
 
+// Waits for a condition in the page. Puppeteer polls on animation frames by default, and a hidden
+// page runs none: a condition that comes true while the page is hidden (a copy of the save ending
+// after another tab came to the front) would never be seen. A hidden page still runs timers.
+export const waitInPage = (page, condition, arg, timeout = 10000) =>
+  page.waitForFunction(condition, { polling: 100, timeout }, arg);
+
+// Every commit so far is in the browser's storage.
+export const savedToBrowser = (page) => waitInPage(page, () => window.game.save.saved());
+
 // Runs the game for a while of real time (the game's own clock follows the display frames).
 export const play = (page, ms) => new Promise((done) => setTimeout(done, ms));
 

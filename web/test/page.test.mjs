@@ -16,9 +16,11 @@ import {
   phone,
   play,
   removeProfile,
+  savedToBrowser,
   serve,
   tap,
   waitForFrame,
+  waitInPage,
 } from './browser.mjs';
 
 const site = resolve(process.env.SITE ?? 'build/web/site');
@@ -56,8 +58,6 @@ async function until(condition, what, timeout = 20000) {
 async function screenshot(name) {
   if (shots) await page.screenshot({ path: join(shots, `${name}.png`) });
 }
-
-const savedToBrowser = () => page.waitForFunction(() => window.game.save.saved(), { timeout: 10000 });
 
 test('a first launch shows the tutorial over home', async () => {
   const state = await until((s) => s.views.tutView.alpha === 1, 'the tutorial');
@@ -179,7 +179,7 @@ test('touch taps start a run, buy an in-run upgrade, and after the run a factory
 });
 
 test('a browser killed right after a purchase keeps it; leaving and reloading keeps it and the timers', async () => {
-  await savedToBrowser();
+  await savedToBrowser(page);
   const bought = await dump(page);
   browser.process().kill('SIGKILL');
   await new Promise((done) => browser.process().once('exit', done));
@@ -193,8 +193,8 @@ test('a browser killed right after a purchase keeps it; leaving and reloading ke
   // Another tab hides the page: the game pauses, saves its timers and copies the save out.
   const other = await browser.newPage();
   await other.bringToFront();
-  await page.waitForFunction(() => document.visibilityState === 'hidden' && window.game.save.state.committed > 0);
-  await savedToBrowser();
+  await waitInPage(page, () => document.visibilityState === 'hidden' && window.game.save.state.committed > 0);
+  await savedToBrowser(page);
   const left = await dump(page);
   await other.close();
   await page.bringToFront();
