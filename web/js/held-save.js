@@ -38,22 +38,30 @@ export function makeHeldSave(FS) {
   function takeBack(stamp) {
     let taken = null;
     for (const [which, held] of heldSaves().sort(([, a], [, b]) => b.at - a.at)) {
-      if (!taken && held.stamps.includes(stamp)) {
-        restore(held);
+      if (!taken && held.stamps.includes(stamp) && restored(held)) {
         taken = which;
         console.info('the save held when the page was last left is taken back');
       } else {
         drop(which);
-        console.info('a held save that the browser storage has caught up with is dropped');
+        console.info('a held save older than the browser storage\'s is dropped');
       }
     }
     return taken;
   }
 
-  function restore(held) {
+  // Every file is decoded before any is written: the folder holds one save or the other, whole.
+  function restored(held) {
+    let files;
+    try {
+      files = Object.entries(held.files).map(([path, text]) => [path, fromBase64(text)]);
+    } catch (error) {
+      console.error('a held save could not be read', error);
+      return false;
+    }
     for (const path of held.paths)
       if (!held.present.includes(path) && FS.analyzePath(path).exists) FS.unlink(path);
-    for (const [path, text] of Object.entries(held.files)) FS.writeFile(path, fromBase64(text));
+    for (const [path, bytes] of files) FS.writeFile(path, bytes);
+    return true;
   }
 
   return { key, hold, drop, takeBack };
@@ -74,9 +82,8 @@ function heldSaves() {
 function parsed(text) {
   try {
     const held = JSON.parse(text);
-    const valid =
-      Array.isArray(held?.stamps) && Array.isArray(held.paths) && Array.isArray(held.present) && typeof held.files === 'object' && typeof held.at === 'number';
-    return valid ? held : null;
+    const lists = [held?.stamps, held?.paths, held?.present].every(Array.isArray);
+    return lists && typeof held.files === 'object' && typeof held.at === 'number' ? held : null;
   } catch {
     return null;
   }

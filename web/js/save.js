@@ -9,7 +9,18 @@ import { makeSaveStore } from './save-store.js';
 const folder = '/save';
 
 export function installSave(Module) {
-  const state = { committed: 0, flushed: 0, failures: 0, copying: null, again: false, held: null, heldFailures: 0, takenBack: 0 };
+  // copying: the stamp of the copy under way; held: the held save this page lets go of once a copy
+  // holds its commits; heldFailures, takenBack: held saves the local storage refused, taken back.
+  const state = {
+    committed: 0,
+    flushed: 0,
+    failures: 0,
+    copying: null,
+    again: false,
+    held: null,
+    heldFailures: 0,
+    takenBack: 0,
+  };
   let store = null;
   let held = null;
   let waiting = [];
