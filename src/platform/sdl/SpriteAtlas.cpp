@@ -105,12 +105,14 @@ SpriteAtlas::Page* SpriteAtlas::newPage() {
     return &pages_.back();
 }
 
-// The page used longest ago, emptied; none when every page is in the frame being drawn, as
-// the frame would then make its sprites again and again.
+// The page used longest ago, emptied; none when every page is in the frame being drawn and
+// one was emptied lately.
 SpriteAtlas::Page* SpriteAtlas::pageToEmpty() {
     auto oldest = std::min_element(pages_.begin(), pages_.end(),
                                    [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
-    if (oldest == pages_.end() || oldest->lastUsed >= frame_) return nullptr;
+    if (oldest == pages_.end() || (oldest->lastUsed >= frame_ && frame_ - lastEmptied_ < settleFrames))
+        return nullptr;
+    lastEmptied_ = frame_;
     ++oldest->generation;
     oldest->live = 0;
     empty(*oldest);

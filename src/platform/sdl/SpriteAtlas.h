@@ -13,14 +13,18 @@ namespace lt {
 // mirrors and turns share a page is drawn in a few draws instead of one a sprite. Each page
 // is filled in shelves, left to right; a region is given back when its sprite is dropped, and
 // a page whose regions are all given back is filled again from the top. When every page is
-// full, the one used longest ago, if not in the frame being drawn, is emptied for the new
-// sprite: its regions go stale, and their sprites are made again when next asked for. A sprite
-// that does not fit (too large, or no page to spare) keeps a texture of its own.
+// full, the one used longest ago is emptied for the new sprite: its regions go stale, and their
+// sprites are made again when next asked for. A page the frame being drawn uses too is emptied
+// only when none was for a while (sprites of a size no longer drawn can fill every page that
+// the crowd also uses); a crowd that needs more than every page would otherwise be made again
+// every frame. A sprite that does not fit (too large, or no page to spare) keeps a texture of
+// its own.
 class SpriteAtlas {
 public:
-    static constexpr int pageSide = 2048;   // pixels
-    static constexpr int largestSide = 256; // pixels a side of a packed sprite
-    static constexpr int gap = 1;           // pixels between regions, so no copy can reach its neighbour's
+    static constexpr int pageSide = 2048;     // pixels
+    static constexpr int largestSide = 256;   // pixels a side of a packed sprite
+    static constexpr int gap = 1;             // pixels between regions, so no copy can reach its neighbour's
+    static constexpr long settleFrames = 120; // between emptying pages in use
 
     // A sprite's place on a page, given back when it is destroyed.
     class Region {
@@ -90,6 +94,7 @@ private:
     int side_;
     int mostPages_;
     long frame_ = 0;
+    long lastEmptied_ = 0; // frame
     std::vector<Page> pages_;
 };
 

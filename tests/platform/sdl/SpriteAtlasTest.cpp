@@ -122,6 +122,32 @@ TEST_F(SpriteAtlasTest, AFullAtlasEmptiesThePageUsedLongestAgoForTheNextFrame) {
     EXPECT_FALSE(fresh.stale());
 }
 
+// Pages the frame being drawn uses are emptied too, but only once in a while.
+TEST_F(SpriteAtlasTest, AFullAtlasInUseEmptiesAPageOnlyOnceInAWhile) {
+    SpriteAtlas atlas(sdl(), format(), 1);
+    SurfacePtr pixels = surface(SpriteAtlas::largestSide, SpriteAtlas::largestSide);
+    std::vector<SpriteAtlas::Region> regions;
+    while (SpriteAtlas::Region region = atlas.place(*pixels))
+        regions.push_back(std::move(region));
+    for (long frame = 1; frame < SpriteAtlas::settleFrames; ++frame) {
+        atlas.frameShown();
+        atlas.used(regions.front());
+        ASSERT_FALSE(atlas.place(*pixels)) << "frame " << frame;
+    }
+    atlas.frameShown();
+    atlas.used(regions.front());
+    const SpriteAtlas::Region fresh = atlas.place(*pixels);
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(regions.front().stale());
+    std::vector<SpriteAtlas::Region> again;
+    while (SpriteAtlas::Region region = atlas.place(*pixels))
+        again.push_back(std::move(region));
+    atlas.frameShown();
+    atlas.used(fresh);
+    EXPECT_FALSE(atlas.place(*pixels)) << "emptied a frame ago";
+    EXPECT_FALSE(fresh.stale());
+}
+
 TEST_F(SpriteAtlasTest, AMovedRegionIsGivenBackOnce) {
     SpriteAtlas atlas(sdl(), format(), 1);
     SurfacePtr pixels = surface(10, 10);
