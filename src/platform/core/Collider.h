@@ -23,7 +23,7 @@ public:
     bool enabled() const { return enabled_; }
     // Disabling leaves every contact: enabled again while still overlapping, it begins anew.
     void setEnabled(bool enabled);
-    bool participates() const override;
+    bool participates() const final;
 
     // Where the collider lies now, from its entity's world position and scale.
     virtual ColliderShape worldShape() const = 0;

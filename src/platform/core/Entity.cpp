@@ -93,34 +93,8 @@ void Entity::notifyPlacementBelow() {
         child->notifyPlacementBelow();
 }
 
-Vec3 Entity::parentPosition() const {
-    return parent_ ? parent_->position() : Vec3{};
-}
-float Entity::parentRotation() const {
-    return parent_ ? parent_->rotation() : 0.0f;
-}
-Vec3 Entity::parentScale() const {
-    return parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-}
-
-Vec3 Entity::position() const {
-    return parent_ ? parent_->toWorld(localPosition_) : localPosition_;
-}
-
-void Entity::setPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->toLocal(world) : world;
-}
-
-float Entity::rotation() const {
-    return parentRotation() + localRotation_;
-}
-
-void Entity::setRotation(float degrees) {
-    localRotation_ = degrees - parentRotation();
-}
-
-Vec3 Entity::lossyScale() const {
-    return parentScale().scaled(localScale_);
+Vec3 Entity::parentedScale() const {
+    return parent_->lossyScale().scaled(localScale_);
 }
 
 Vec3 Entity::right() const {

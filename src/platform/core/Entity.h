@@ -63,11 +63,13 @@ public:
     void setLocalScale(Vec3 s) { localScale_ = s; }
     float localRotation() const { return localRotation_; } // degrees about z
     void setLocalRotation(float degrees) { localRotation_ = degrees; }
-    Vec3 position() const;
-    void setPosition(Vec3 world);
-    float rotation() const;
-    void setRotation(float degrees);
-    Vec3 lossyScale() const;
+    // A root's transform is its local one, read in line: most of a crowd are roots, and a
+    // call for each of their reads costs more than the read.
+    Vec3 position() const { return parent_ ? parent_->toWorld(localPosition_) : localPosition_; }
+    void setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->toLocal(world) : world; }
+    float rotation() const { return parentRotation() + localRotation_; }
+    void setRotation(float degrees) { localRotation_ = degrees - parentRotation(); }
+    Vec3 lossyScale() const { return parent_ ? parentedScale() : localScale_; }
     Vec3 right() const;
     void setRight(Vec3 direction);
     void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
@@ -113,9 +115,8 @@ private:
     void notifyBehaviours();
     void notifyPlacement();
     void notifyPlacementBelow();
-    Vec3 parentPosition() const;
-    float parentRotation() const;
-    Vec3 parentScale() const;
+    float parentRotation() const { return parent_ ? parent_->rotation() : 0.0f; }
+    Vec3 parentedScale() const;
 
     Children children_;
     Components components_;
