@@ -1,6 +1,7 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Prefetch.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameTime.h"
 
@@ -11,6 +12,7 @@ namespace lt {
 namespace {
 // A wait of 0.4 s at 60 frames a second must end on frame 24 although the clock is a sum of floats.
 constexpr double clockTolerance = 1e-6;
+constexpr size_t frameLookAhead = 8; // routines
 } // namespace
 
 void Routine::promise_type::unhandled_exception() {
@@ -79,6 +81,9 @@ void RoutineScheduler::step() {
     ++depth_;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
+        // A crowd's routine frames lie all over the heap: asking for one a few turns ahead
+        // hides most of the wait for it.
+        if (i + frameLookAhead < count) prefetch(entries_[i + frameLookAhead].handle.address());
         const Entry& entry = entries_[i];
         if (entry.stopped || entry.done || !entry.owner) continue;
         if (ready(entry)) run(i);

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Prefetch.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Collider.h"
 
@@ -180,7 +181,7 @@ template <class Hook> void Scene::forEachLiveBehaviour(const std::vector<Behavio
     for (size_t i = 0; i < count; ++i) {
         // A crowd's behaviours lie all over the heap: asking for one a few turns ahead
         // hides most of the wait for it.
-        if (i + behaviourLookAhead < count) __builtin_prefetch(list[i + behaviourLookAhead]);
+        if (i + behaviourLookAhead < count) prefetch(list[i + behaviourLookAhead]);
         Behaviour* behaviour = list[i];
         if (behaviour && behaviour->live_) hook(*behaviour);
     }
