@@ -32,6 +32,19 @@ struct Vec3 {
     float planarDistance(Vec3 o) const { return planarLength(x - o.x, y - o.y); }
 
     static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+
+#ifdef __EMSCRIPTEN__
+    // Copied field by field in the browser: a copy of the whole, which its compiler makes of
+    // eight bytes and four, reads back the three floats just written one by one, and the
+    // processor then waits for the stores to land before it can load across them.
+    constexpr Vec3(const Vec3& o) : x(o.x), y(o.y), z(o.z) {}
+    constexpr Vec3& operator=(const Vec3& o) {
+        x = o.x;
+        y = o.y;
+        z = o.z;
+        return *this;
+    }
+#endif
 };
 
 // Rotates v about the z axis by the given angle in degrees.
