@@ -75,12 +75,13 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
-    bool live_ = false;         // what onEnable / onDisable last reported
-    uint32_t routineCount_ = 0; // routines started and not yet freed
-    size_t walkSlot_ = 0;       // place in the scene's list of behaviours
-    size_t startSlot_ = 0;      // place in the scene's list of those not started yet
-    size_t updateSlot_ = 0;     // place in the scene's list of those with an onUpdate
-    bool updates_ = false;      // in that list
+    bool live_ = false;               // what onEnable / onDisable last reported
+    uint32_t routineCount_ = 0;       // routines started and not yet freed
+    uint64_t firstRoutineSerial_ = 0; // at most that of each routine counted
+    size_t walkSlot_ = 0;             // place in the scene's list of behaviours
+    size_t startSlot_ = 0;            // place in the scene's list of those not started yet
+    size_t updateSlot_ = 0;           // place in the scene's list of those with an onUpdate
+    bool updates_ = false;            // in that list
 };
 
 // Gives a behaviour class its clone, and tells the scene whether the class has an every-frame

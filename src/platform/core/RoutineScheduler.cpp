@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameTime.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace lt {
@@ -35,16 +36,26 @@ void RoutineScheduler::start(Behaviour& owner, Routine routine) {
     if (!handle) return;
     handle.promise().clock = &time_.time;
     handle.promise().frame = &time_.frameCount;
-    entries_.push_back({handle, Ref<Behaviour>(owner), &owner});
-    ++owner.routineCount_;
+    entries_.push_back({handle, Ref<Behaviour>(owner), nextSerial_});
+    if (owner.routineCount_++ == 0) owner.firstRoutineSerial_ = nextSerial_;
+    ++nextSerial_;
     run(entries_.size() - 1);
 }
 
-// Most behaviours that stop or go inactive have no routine: they need no walk.
-void RoutineScheduler::stopAll(const Behaviour& owner) {
-    if (owner.routineCount_ == 0) return;
-    for (auto& entry : entries_)
-        if (entry.ownerAddress == &owner) entry.stopped = true;
+// Most behaviours that stop or go inactive have no routine: they need no walk. The others'
+// routines are looked for from the first the owner started while it had some, to the last:
+// in a crowd, each has one or two among thousands.
+void RoutineScheduler::stopAll(Behaviour& owner) {
+    uint32_t left = owner.routineCount_;
+    if (left == 0) return;
+    const Ref<Behaviour> ref(owner);
+    auto entry = std::lower_bound(entries_.begin(), entries_.end(), owner.firstRoutineSerial_,
+                                  [](const Entry& e, uint64_t serial) { return e.serial < serial; });
+    for (; left > 0 && entry != entries_.end(); ++entry) {
+        if (!(entry->owner == ref)) continue;
+        entry->stopped = true;
+        --left;
+    }
 }
 
 bool RoutineScheduler::ready(const Entry& entry) const {

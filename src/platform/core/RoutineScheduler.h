@@ -21,7 +21,7 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     void start(Behaviour& owner, Routine routine);
-    void stopAll(const Behaviour& owner);
+    void stopAll(Behaviour& owner);
     // Resumes every routine whose wait is over; finished and stopped ones are freed.
     void step();
     size_t liveCount() const;
@@ -32,7 +32,7 @@ private:
     struct Entry {
         Routine::Handle handle;
         Ref<Behaviour> owner;
-        const Behaviour* ownerAddress;
+        uint64_t serial; // in order of starting, so the list ascends by it
         bool stopped = false;
         bool done = false;
         Routine::Wait wait = Routine::Wait::None;
@@ -45,6 +45,7 @@ private:
 
     const GameTime& time_;
     std::vector<Entry> entries_;
+    uint64_t nextSerial_ = 0;
     int depth_ = 0; // inside a walk or a running routine: nothing may be freed
 };
 

@@ -2,8 +2,11 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace lt {
@@ -132,6 +135,83 @@ TEST_F(RoutineTest, DeactivatingTheEntityStopsItsRoutines) {
     steps(30);
     EXPECT_TRUE(host.resumedAt.empty());
 }
+
+// Owners' routines interleaved in the scheduler's list, some ended before others start:
+// stopping one owner's routines ends exactly those, whichever place in the list they hold.
+struct Start {
+    int owner;
+    int64_t frame;
+    int frames; // resumes once a frame for this many frames
+};
+
+struct StopCase {
+    const char* name;
+    std::vector<Start> starts;
+    int stoppedOwner;
+    int64_t stopFrame; // stopped before that frame's starts
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RoutineStopAmongOthersTest : public ::testing::TestWithParam<StopCase> {
+protected:
+    static constexpr int owners = 3;
+    static constexpr int64_t lastFrame = 30;
+
+    // The frames each owner's routines resume on, worked out from the starts alone.
+    std::vector<int64_t> expectedOf(int owner) const {
+        const StopCase& c = GetParam();
+        std::vector<int64_t> frames;
+        for (const Start& start : c.starts) {
+            if (start.owner != owner) continue;
+            for (int64_t frame = start.frame + 1; frame <= start.frame + start.frames; ++frame) {
+                const bool stopped =
+                    owner == c.stoppedOwner && start.frame < c.stopFrame && frame > c.stopFrame;
+                if (!stopped) frames.push_back(frame);
+            }
+        }
+        std::sort(frames.begin(), frames.end());
+        return frames;
+    }
+
+    Scene scene{Services{}};
+    std::vector<Waiter*> waiters;
+};
+
+TEST_P(RoutineStopAmongOthersTest, OnlyTheOwnersRoutinesEnd) {
+    for (int i = 0; i < owners; ++i)
+        waiters.push_back(&scene.createEntity("owner").addComponent<Waiter>());
+    const StopCase& c = GetParam();
+    for (int64_t frame = 0; frame <= lastFrame; ++frame) {
+        if (frame == c.stopFrame) waiters[static_cast<size_t>(c.stoppedOwner)]->stopAllRoutines();
+        for (const Start& start : c.starts)
+            if (start.frame == frame)
+                waiters[static_cast<size_t>(start.owner)]->startRoutine(
+                    waiters[static_cast<size_t>(start.owner)]->everyFrame(start.frames));
+        scene.step();
+    }
+    for (int owner = 0; owner < owners; ++owner) {
+        std::vector<int64_t> resumed = waiters[static_cast<size_t>(owner)]->resumedAt;
+        std::sort(resumed.begin(), resumed.end());
+        EXPECT_EQ(resumed, expectedOf(owner)) << "owner " << owner;
+    }
+    EXPECT_EQ(scene.routines().liveCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoutineStopAmongOthersTest,
+    ::testing::Values(
+        StopCase{"AmongOthers", {{0, 0, 20}, {1, 0, 20}, {0, 0, 20}, {2, 0, 20}}, 0, 5},
+        StopCase{"LastInTheList", {{1, 0, 20}, {2, 0, 20}, {0, 0, 20}}, 0, 3},
+        StopCase{"FirstInTheList", {{0, 0, 20}, {1, 0, 20}, {2, 1, 20}}, 0, 3},
+        StopCase{"FirstOfTheOwnersEndedBefore", {{0, 0, 2}, {1, 1, 20}, {0, 3, 20}, {2, 4, 20}}, 0, 6},
+        StopCase{"OwnerHadNoneForAWhile", {{0, 0, 1}, {1, 2, 20}, {0, 4, 20}, {2, 5, 20}}, 0, 8},
+        StopCase{"StartedAgainAtTheStop", {{0, 0, 20}, {1, 0, 20}, {0, 3, 20}}, 0, 3},
+        StopCase{"OwnerWithNone", {{1, 0, 20}, {2, 0, 20}}, 0, 3},
+        StopCase{"OthersEachOwnSeveral", {{1, 0, 20}, {0, 0, 20}, {1, 1, 20}, {2, 1, 20}, {0, 2, 20}}, 1, 4}),
+    CaseName());
 
 } // namespace
 } // namespace lt
