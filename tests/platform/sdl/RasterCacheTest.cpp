@@ -81,6 +81,10 @@ struct Asked {
     uint32_t format;
 };
 
+void PrintTo(const Asked& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RasterCacheMissTest : public RasterCacheTest, public ::testing::WithParamInterface<Asked> {};
 
 TEST_P(RasterCacheMissTest, FindsNothingForWhatWasNotKept) {

@@ -106,6 +106,10 @@ struct BackgroundCase {
     SDL_Color centre, corner;
 };
 
+void PrintTo(const BackgroundCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BackgroundTest : public SdlRendererTest, public ::testing::WithParamInterface<BackgroundCase> {};
 
 TEST_P(BackgroundTest, ShowsWhereNothingOpaqueCoversIt) {
@@ -213,6 +217,10 @@ struct Pose {
     float rotation; // degrees, anticlockwise in the world
     int redX, redY; // where the red half lands, from the sprite's centre in canvas pixels
 };
+
+void PrintTo(const Pose& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SpritePoseTest : public SdlRendererTest, public ::testing::WithParamInterface<Pose> {};
 
@@ -452,6 +460,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, RelayTest,
 struct WindowSize {
     int width, height;
 };
+
+void PrintTo(const WindowSize& c, std::ostream* out) {
+    *out << c.width << "x" << c.height;
+}
 
 // Under a fractional scale each part of a nine-part image lands between pixels; the parts must
 // still meet without a gap that lets the background through, whatever size the window has

@@ -28,6 +28,10 @@ struct Placement {
     bool placed;
 };
 
+void PrintTo(const Placement& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SpriteAtlasPlacementTest : public SpriteAtlasTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(SpriteAtlasPlacementTest, PlacesOnlySpritesSmallEnough) {

@@ -31,6 +31,10 @@ struct MirrorCase {
     std::vector<std::vector<Uint32>> expected;
 };
 
+void PrintTo(const MirrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MirrorTest : public ::testing::TestWithParam<MirrorCase> {};
 
 TEST_P(MirrorTest, MovesEveryPixelToItsMirroredPlace) {
@@ -54,6 +58,10 @@ struct TurnCase {
     SDL_Point origin;
     SDL_Point redAt, blueAt; // pixels of the turned surface
 };
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.degrees << " degrees, " << c.width << "x" << c.height;
+}
 
 class TurnTest : public ::testing::TestWithParam<TurnCase> {};
 
@@ -130,6 +138,10 @@ struct OpaqueCase {
     bool opaque;
 };
 
+void PrintTo(const OpaqueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class OpaqueTest : public ::testing::TestWithParam<OpaqueCase> {};
 
 TEST_P(OpaqueTest, IsOpaqueOnlyWhenEveryPixelIs) {
@@ -157,6 +169,10 @@ struct RimCase {
     Uint32 alpha;
     bool opaque;
 };
+
+void PrintTo(const RimCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RimTest : public ::testing::TestWithParam<RimCase> {};
 
