@@ -19,7 +19,7 @@ void Collider::setEnabled(bool enabled) {
 
 template <class Kind> bool Collider::sampleAs(Sample& out) const {
     if (!participates()) return false;
-    out.shape = static_cast<const Kind&>(*this).Kind::worldShape();
+    static_cast<const Kind&>(*this).writeWorldShape(out.shape);
     out.layer = entity().layer;
     out.isTrigger = isTrigger;
     out.owner = &entity();
@@ -44,17 +44,29 @@ Vec3 Collider::worldCentre() const {
 }
 
 ColliderShape BoxCollider::worldShape() const {
+    ColliderShape shape;
+    writeWorldShape(shape);
+    return shape;
+}
+
+void BoxCollider::writeWorldShape(ColliderShape& out) const {
     Vec3 centre = worldCentre();
     Vec3 scale = entity().lossyScale();
-    return ColliderShape::box(centre.x, centre.y, std::fabs(size.x * scale.x) * 0.5f,
-                              std::fabs(size.y * scale.y) * 0.5f);
+    out = ColliderShape::box(centre.x, centre.y, std::fabs(size.x * scale.x) * 0.5f,
+                             std::fabs(size.y * scale.y) * 0.5f);
 }
 
 ColliderShape CircleCollider::worldShape() const {
+    ColliderShape shape;
+    writeWorldShape(shape);
+    return shape;
+}
+
+void CircleCollider::writeWorldShape(ColliderShape& out) const {
     Vec3 centre = worldCentre();
     Vec3 scale = entity().lossyScale();
     float reach = std::max(radius, 0.0f) * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    return ColliderShape::circle(centre.x, centre.y, reach);
+    out = ColliderShape::circle(centre.x, centre.y, reach);
 }
 
 bool BoxCollider::sample(Sample& out) const {

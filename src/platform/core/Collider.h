@@ -34,8 +34,8 @@ public:
 
 protected:
     Vec3 worldCentre() const;
-    // The sample of a collider of one kind, its shape worked out in line: a shape handed back
-    // from a virtual call is read back whole from the stores just made, which stalls on every
+    // The sample of a collider of one kind, its shape written straight into it: a shape handed
+    // back from a call is read back whole from the stores just made, which stalls on every
     // collider of a crowd.
     template <class Kind> bool sampleAs(Sample& out) const;
 
@@ -49,6 +49,7 @@ public:
     Vec3 size{1, 1, 0};
 
     ColliderShape worldShape() const override;
+    void writeWorldShape(ColliderShape& out) const;
     bool sample(Sample& out) const override;
 };
 
@@ -58,6 +59,7 @@ public:
     float radius = 0.5f;
 
     ColliderShape worldShape() const override;
+    void writeWorldShape(ColliderShape& out) const;
     bool sample(Sample& out) const override;
 };
 
