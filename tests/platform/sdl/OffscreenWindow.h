@@ -69,6 +69,10 @@ protected:
     // Draws the scene, writes it as a PNG and reads the PNG back.
     SDL_Surface* shoot(const Scene& scene, const std::string& fileName) {
         renderer->draw(scene);
+        return capture(fileName);
+    }
+    // Writes what the window shows as a PNG and reads the PNG back.
+    SDL_Surface* capture(const std::string& fileName) {
         std::string error;
         std::filesystem::path path = folder / fileName;
         EXPECT_TRUE(window->capturePng(path, error)) << error;

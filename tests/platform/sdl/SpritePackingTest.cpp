@@ -134,11 +134,7 @@ TEST_F(SpritePackingTest, ARegionFilledAgainWhileItsCopyWaitsShowsWhatWasCopied)
     ASSERT_EQ(blue.source.y, red.source.y);
     canvas.image(blue, {300, 100, 40, 40}, {});
     canvas.endFrame();
-    std::string error;
-    ASSERT_TRUE(window->capturePng(folder / "pending.png", error)) << error;
-    shot.reset(IMG_Load((folder / "pending.png").string().c_str()));
-    ASSERT_TRUE(shot);
-    shot.reset(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    ASSERT_TRUE(capture("pending.png"));
     EXPECT_EQ(pixel(120, 120).r, 255);
     EXPECT_EQ(pixel(120, 120).b, 0);
     EXPECT_EQ(pixel(320, 120).r, 0);
@@ -166,11 +162,7 @@ TEST_F(SpritePackingTest, ASpriteWhosePageWasEmptiedIsMadeAgain) {
     canvas.beginFrame({0, 0, 0, 1});
     canvas.image(again, {100, 100, 200, 150}, {});
     canvas.endFrame();
-    std::string error;
-    ASSERT_TRUE(window->capturePng(folder / "again.png", error)) << error;
-    shot.reset(IMG_Load((folder / "again.png").string().c_str()));
-    ASSERT_TRUE(shot);
-    shot.reset(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    ASSERT_TRUE(capture("again.png"));
     EXPECT_EQ(pixel(200, 175).b, 0xcc) << "the ring's middle";
     EXPECT_EQ(pixel(200, 175).r, 0x33);
 }
