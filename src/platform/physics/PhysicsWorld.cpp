@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Prefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,9 +180,7 @@ void PhysicsWorld::gatherBodies() {
     uint32_t* slots = slots_.data();
     uint32_t gathered = 0;
     for (uint32_t i = 0; i < count; ++i) {
-        // A crowd's bodies lie all over the heap: asking for one a few turns ahead hides
-        // most of the wait for it.
-        if (i + lookAhead < count) __builtin_prefetch(colliders_[i + lookAhead]);
+        if (i + lookAhead < count) prefetch(colliders_[i + lookAhead]);
         PhysicsBody& body = *colliders_[i];
         const bool hasLeft = body.leftContacts_;
         // Cleared only where set: a store to every body would dirty a line of each, all to
