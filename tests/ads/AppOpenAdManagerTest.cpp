@@ -97,12 +97,14 @@ TEST_F(AppOpenAdManagerTest, TheWindowCountsUtcTimeNotGameTime) {
     EXPECT_FALSE(manager.IsAdAvailable()) << "no frame ran, yet four hours have passed";
 }
 
+// time() reads the kernel's coarse clock, which may lag the fine one by a tick across a second's
+// edge, so the upper bound allows a second more; a local-time or monotonic clock is off by far more.
 TEST_F(AppOpenAdManagerTest, TheMachinesClockIsUtcUnixTime) {
     const double before = static_cast<double>(std::time(nullptr));
     const double now = lt::UtcClock::system().nowSeconds();
     const double after = static_cast<double>(std::time(nullptr));
     EXPECT_GE(now, before);
-    EXPECT_LE(now, after + 1);
+    EXPECT_LE(now, after + 2);
 }
 
 TEST_F(AppOpenAdManagerTest, AShownAdIsPresentedOnceThenDismissedAndReplaced) {
