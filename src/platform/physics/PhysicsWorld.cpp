@@ -21,6 +21,8 @@ constexpr size_t slotsPerCountedContact = 16;
 // however many columns it has: narrow columns keep out most bodies beside the reach.
 // Measured best from 4 on.
 constexpr int columnsPerCell = 4;
+// Merges of the last step's contacts with this step's stepped side by side.
+constexpr size_t mergeStretches = 4;
 
 bool validLayer(int layer) {
     return layer >= 0 && layer < 32;
@@ -386,26 +388,50 @@ void PhysicsWorld::forgetRejoined() {
         slotMarks_[slot] = 0;
 }
 
-// Both lists ascend, so one merge pass tells the new contacts, stepping through both
-// without a branch: either list moves on when its pair is not above the other's. The last
-// step's list is closed by a pair above all, so the walk ends with this step's.
+// Both lists ascend, so a merge tells the new contacts, stepping through both without a
+// branch: either list moves on when its pair is not above the other's. Each step waits on
+// the loads of the one before, so this step's list is cut into a few stretches, each met
+// with the last step's from where it starts, and their merges are stepped side by side.
+// Both lists are closed by a pair above all, which a finished stretch reads without moving.
 void PhysicsWorld::collectBegins() {
     forgetRejoined();
     const size_t contacts = contacts_.size(); // a local: the stores below might alias the field
-    resizeWithRoom(begins_, contacts);
+    // Each stretch writes its begins from where it starts, one place apart from the next:
+    // a finished stretch goes on writing in the place after its last.
+    resizeWithRoom(begins_, contacts + mergeStretches);
     previous_.push_back(UINT64_MAX);
+    contacts_.push_back(UINT64_MAX);
     const BodyPair* before = previous_.data();
     const BodyPair* now = contacts_.data();
     ContactBegin* out = begins_.data();
-    size_t count = 0, j = 0;
-    for (size_t i = 0; i < contacts;) {
-        const BodyPair pair = now[i], last = before[j];
-        out[count] = {firstOf(pair), secondOf(pair)};
-        count += pair < last;
-        i += pair <= last;
-        j += last <= pair;
+    size_t i[mergeStretches], end[mergeStretches], j[mergeStretches], count[mergeStretches];
+    for (size_t s = 0; s < mergeStretches; ++s) {
+        i[s] = contacts * s / mergeStretches;
+        end[s] = contacts * (s + 1) / mergeStretches;
+        j[s] =
+            static_cast<size_t>(std::lower_bound(before, before + previous_.size() - 1, now[i[s]]) - before);
+        count[s] = i[s] + s;
     }
-    begins_.resize(count);
+    for (bool going = contacts > 0; going;) {
+        going = false;
+        for (size_t s = 0; s < mergeStretches; ++s) {
+            const BodyPair pair = now[i[s]], last = before[j[s]];
+            const bool live = i[s] < end[s];
+            out[count[s]] = {firstOf(pair), secondOf(pair)};
+            count[s] += live & (pair < last);
+            i[s] += live & (pair <= last);
+            j[s] += live & (last <= pair);
+            going |= i[s] < end[s];
+        }
+    }
+    contacts_.pop_back();
+    size_t kept = count[0];
+    for (size_t s = 1; s < mergeStretches; ++s) {
+        const size_t from = contacts * s / mergeStretches + s;
+        std::copy(out + from, out + count[s], out + kept);
+        kept += count[s] - from;
+    }
+    begins_.resize(kept);
 }
 
 // Only a body that said it may have stopped taking part since the step is looked at: the
