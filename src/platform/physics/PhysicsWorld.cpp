@@ -439,7 +439,7 @@ void PhysicsWorld::collectBegins() {
 void PhysicsWorld::endStep() {
     stepOpen_ = false;
     if (changedSlots_.empty()) {
-        previous_.assign(contacts_.begin(), contacts_.end());
+        previous_.swap(contacts_); // this step's list is written anew at the next
         return;
     }
     keepLiveContacts();
