@@ -12,7 +12,10 @@ constexpr std::size_t classBytes = 64;
 constexpr std::size_t classCount = 32; // blocks up to 2 KiB are kept; larger ones are rare
 constexpr std::size_t firstChunkBytes = std::size_t{64} << 10;
 constexpr std::size_t largestChunkBytes = std::size_t{1} << 20;
-constexpr std::size_t chunkHeaderBytes = classBytes; // keeps the blocks after it aligned as operator new's
+constexpr std::size_t chunkHeaderBytes = classBytes; // keeps the blocks after it on cache lines
+// Chunks start on a cache line, so every block does: an object's first fields, which the
+// crowd's walks read (an entity's parent and position), then share one line instead of two.
+constexpr std::align_val_t chunkAlignment{classBytes};
 
 struct FreeBlock {
     FreeBlock* next;
@@ -56,7 +59,7 @@ std::size_t classOf(std::size_t size) {
 // its largest cuts its blocks from a chunk already there. Its pages are only touched as cut.
 void takeChunk(ThreadBlocks& mine) {
     const std::size_t bytes = std::clamp(mine.taken, firstChunkBytes, largestChunkBytes);
-    char* chunk = static_cast<char*>(::operator new(bytes));
+    char* chunk = static_cast<char*>(::operator new(bytes, chunkAlignment));
     {
         Chunks& all = chunks();
         const std::lock_guard<std::mutex> held(all.lock);
