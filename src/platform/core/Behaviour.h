@@ -61,7 +61,8 @@ public:
     WaitFrame nextFrame() const { return {}; }
 
     void attached() override;
-    void detached() override;
+    // Stops its routines: the scheduler takes a routine not stopped to have its behaviour.
+    void detached() final;
     Behaviour* asBehaviour() override { return this; }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Prefetch.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameTime.h"
 
@@ -96,7 +97,10 @@ void RoutineScheduler::step() {
         // hides most of the wait for it.
         if (i + frameLookAhead < count) prefetch(entries_[i + frameLookAhead].handle.address());
         const Entry& entry = entries_[i];
-        if (entry.stopped || entry.done || !entry.owner) continue;
+        // A behaviour's routines are stopped as it is freed, so one not stopped has its owner;
+        // looking the owner up for each of a crowd's routines would cost a miss apiece.
+        if (entry.stopped || entry.done) continue;
+        LT_ASSERT(entry.owner, "a routine outlived its behaviour unstopped");
         if (ready(entry)) run(i);
     }
     --depth_;
@@ -107,11 +111,9 @@ void RoutineScheduler::step() {
 // ended routine.
 void RoutineScheduler::compact() {
     std::erase_if(entries_, [](Entry& entry) {
-        Behaviour* owner = entry.owner.get();
-        bool finished = entry.stopped || !owner || entry.done;
-        if (!finished) return false;
+        if (!entry.stopped && !entry.done) return false;
         entry.handle.destroy();
-        if (owner) --owner->routineCount_;
+        if (Behaviour* owner = entry.owner.get()) --owner->routineCount_;
         return true;
     });
 }

@@ -128,6 +128,17 @@ TEST_F(RoutineTest, ADestroyedBehavioursRoutinesNeverResume) {
     EXPECT_EQ(scene.routines().liveCount(), 0u);
 }
 
+TEST_F(RoutineTest, ARemovedBehavioursRoutinesNeverResumeAndItsNeighboursRunOn) {
+    Waiter& neighbour = entity.addComponent<Waiter>();
+    host.startRoutine(host.everyFrame(30));
+    neighbour.startRoutine(neighbour.everyFrame(30));
+    steps(5);
+    scene.destroy(&host);
+    steps(30);
+    EXPECT_EQ(neighbour.resumedAt.size(), 30u);
+    EXPECT_EQ(scene.routines().liveCount(), 0u);
+}
+
 TEST_F(RoutineTest, DeactivatingTheEntityStopsItsRoutines) {
     host.startRoutine(host.waitSeconds(0.2f));
     entity.setActive(false);
