@@ -62,10 +62,10 @@ void SortingLayerBaseOnYAxis::Initial(float yAxis, TypeSorting typeSorting) {
 }
 
 void SortingLayerBaseOnYAxis::StartFollowing() {
-    lastPosYAxist = entity().position().y;
-    Apply(lastPosYAxist);
+    const float y = entity().position().y;
+    Apply(y);
     following_ = true;
-    startRoutine(FollowIE());
+    startRoutine(FollowIE(y));
 }
 
 void SortingLayerBaseOnYAxis::StopFollowing() {
@@ -74,11 +74,14 @@ void SortingLayerBaseOnYAxis::StopFollowing() {
     stopAllRoutines();
 }
 
-lt::Routine SortingLayerBaseOnYAxis::FollowIE() {
+// The entity and the height last seen are kept in the routine's own frame: each frame a
+// crowd's routines then read their frame and their entity, and not this behaviour as well.
+lt::Routine SortingLayerBaseOnYAxis::FollowIE(float lastY) {
+    const lt::Entity& followed = entity();
     for (;;) {
-        const float y = entity().position().y;
-        if (std::fabs(lastPosYAxist - y) > moveThreshold) Apply(y);
-        lastPosYAxist = y;
+        const float y = followed.position().y;
+        if (std::fabs(lastY - y) > moveThreshold) Apply(y);
+        lastY = y;
         co_await nextFrame();
     }
 }

@@ -23,7 +23,6 @@ public:
     std::vector<lt::Ref<lt::SpriteRenderer>, lt::RecycledAllocator<lt::Ref<lt::SpriteRenderer>>>
         elementSprites;
     std::vector<int32_t, lt::RecycledAllocator<int32_t>> defaultSortingLayers;
-    float lastPosYAxist = 0;
 
     void Initial(float yAxis, TypeSorting typeSorting);
 
@@ -39,7 +38,7 @@ private:
     void Apply(float y);
     void StartFollowing();
     void StopFollowing();
-    lt::Routine FollowIE();
+    lt::Routine FollowIE(float lastY);
 
     bool collected_ = false;
     bool following_ = false;
