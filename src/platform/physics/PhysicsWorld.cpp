@@ -276,8 +276,9 @@ bool PhysicsWorld::touch(const Body& a, const Body& b) {
 
 // The grid's bodies whose bounds meet the body's, as pairs (body, other).
 void PhysicsWorld::addCandidates(uint32_t body, const CollisionGrid& grid) {
-    if (candidates_.size() < candidateCount_ + grid.size() + CollisionGrid::lanes)
-        resizeWithRoom(candidates_, candidateCount_ + grid.size() + CollisionGrid::lanes);
+    // Sized for a few searches more, so that the next does not size it again.
+    const size_t room = grid.size() + CollisionGrid::lanes;
+    if (candidates_.size() < candidateCount_ + room) resizeWithRoom(candidates_, candidateCount_ + 4 * room);
     candidateCount_ += grid.search(bodyBounds_[body], pack(body, 0), candidates_.data() + candidateCount_);
 }
 
