@@ -393,15 +393,16 @@ void PhysicsWorld::forgetRejoined() {
 // branch: either list moves on when its pair is not above the other's. Each step waits on
 // the loads of the one before, so this step's list is cut into a few stretches, each met
 // with the last step's from where it starts, and their merges are stepped side by side.
-// Both lists are closed by a pair above all, which a finished stretch reads without moving.
+// A step moves a stretch on by one pair at most, so they are stepped together, unchecked,
+// as many times as the nearest to its end has pairs left, and again, until one has none;
+// the others are finished alone. The last step's list is closed by a pair above all.
 void PhysicsWorld::collectBegins() {
     forgetRejoined();
     const size_t contacts = contacts_.size(); // a local: the stores below might alias the field
     // Each stretch writes its begins from where it starts, one place apart from the next:
-    // a finished stretch goes on writing in the place after its last.
+    // the write of a step that finds no begin goes to the place after the stretch's last.
     resizeWithRoom(begins_, contacts + mergeStretches);
     previous_.push_back(UINT64_MAX);
-    contacts_.push_back(UINT64_MAX);
     const BodyPair* before = previous_.data();
     const BodyPair* now = contacts_.data();
     ContactBegin* out = begins_.data();
@@ -409,23 +410,30 @@ void PhysicsWorld::collectBegins() {
     for (size_t s = 0; s < mergeStretches; ++s) {
         i[s] = contacts * s / mergeStretches;
         end[s] = contacts * (s + 1) / mergeStretches;
-        j[s] =
-            static_cast<size_t>(std::lower_bound(before, before + previous_.size() - 1, now[i[s]]) - before);
+        j[s] = static_cast<size_t>(std::lower_bound(before, before + previous_.size() - 1,
+                                                    i[s] < contacts ? now[i[s]] : UINT64_MAX) -
+                                   before);
         count[s] = i[s] + s;
     }
-    for (bool going = contacts > 0; going;) {
-        going = false;
-        for (size_t s = 0; s < mergeStretches; ++s) {
-            const BodyPair pair = now[i[s]], last = before[j[s]];
-            const bool live = i[s] < end[s];
-            out[count[s]] = {firstOf(pair), secondOf(pair)};
-            count[s] += live & (pair < last);
-            i[s] += live & (pair <= last);
-            j[s] += live & (last <= pair);
-            going |= i[s] < end[s];
-        }
+    const auto step = [&](size_t s) {
+        const BodyPair pair = now[i[s]], last = before[j[s]];
+        out[count[s]] = {firstOf(pair), secondOf(pair)};
+        count[s] += pair < last;
+        i[s] += pair <= last;
+        j[s] += last <= pair;
+    };
+    for (;;) {
+        size_t steps = end[0] - i[0];
+        for (size_t s = 1; s < mergeStretches; ++s)
+            steps = std::min(steps, end[s] - i[s]);
+        if (steps == 0) break;
+        for (; steps > 0; --steps)
+            for (size_t s = 0; s < mergeStretches; ++s)
+                step(s);
     }
-    contacts_.pop_back();
+    for (size_t s = 0; s < mergeStretches; ++s)
+        while (i[s] < end[s])
+            step(s);
     size_t kept = count[0];
     for (size_t s = 1; s < mergeStretches; ++s) {
         const size_t from = contacts * s / mergeStretches + s;
