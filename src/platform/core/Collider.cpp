@@ -17,15 +17,6 @@ void Collider::setEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-template <class Kind> bool Collider::sampleAs(Sample& out) const {
-    if (!participates()) return false;
-    static_cast<const Kind&>(*this).writeWorldShape(out.shape);
-    out.layer = entity().layer;
-    out.isTrigger = isTrigger;
-    out.owner = &entity();
-    return true;
-}
-
 void Collider::attached() {
     entity().scene().physics().add(*this);
 }
@@ -43,11 +34,23 @@ Vec3 Collider::worldCentre() const {
     return offset == Vec3{} ? entity().position() : entity().toWorld(offset);
 }
 
-ColliderShape BoxCollider::worldShape() const {
+template <class Kind> ColliderShape ColliderOf<Kind>::worldShape() const {
     ColliderShape shape;
-    writeWorldShape(shape);
+    static_cast<const Kind&>(*this).writeWorldShape(shape);
     return shape;
 }
+
+template <class Kind> bool ColliderOf<Kind>::sample(PhysicsBody::Sample& out) const {
+    if (!this->participates()) return false;
+    static_cast<const Kind&>(*this).writeWorldShape(out.shape);
+    out.layer = this->entity().layer;
+    out.isTrigger = this->isTrigger;
+    out.owner = &this->entity();
+    return true;
+}
+
+template class ColliderOf<BoxCollider>;
+template class ColliderOf<CircleCollider>;
 
 void BoxCollider::writeWorldShape(ColliderShape& out) const {
     Vec3 centre = worldCentre();
@@ -56,25 +59,11 @@ void BoxCollider::writeWorldShape(ColliderShape& out) const {
                              std::fabs(size.y * scale.y) * 0.5f);
 }
 
-ColliderShape CircleCollider::worldShape() const {
-    ColliderShape shape;
-    writeWorldShape(shape);
-    return shape;
-}
-
 void CircleCollider::writeWorldShape(ColliderShape& out) const {
     Vec3 centre = worldCentre();
     Vec3 scale = entity().lossyScale();
     float reach = std::max(radius, 0.0f) * std::max(std::fabs(scale.x), std::fabs(scale.y));
     out = ColliderShape::circle(centre.x, centre.y, reach);
-}
-
-bool BoxCollider::sample(Sample& out) const {
-    return sampleAs<BoxCollider>(out);
-}
-
-bool CircleCollider::sample(Sample& out) const {
-    return sampleAs<CircleCollider>(out);
 }
 
 } // namespace lt

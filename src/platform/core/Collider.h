@@ -34,34 +34,39 @@ public:
 
 protected:
     Vec3 worldCentre() const;
-    // The sample of a collider of one kind, its shape written straight into it: a shape handed
-    // back from a call is read back whole from the stores just made, which stalls on every
-    // collider of a crowd.
-    template <class Kind> bool sampleAs(Sample& out) const;
 
 private:
     bool enabled_ = true;
 };
 
+// A collider of one kind, which writes where it lies into a shape by writeWorldShape: its
+// shape and its sample are made from that alike for every kind.
+template <class Kind> class ColliderOf : public Cloneable<Kind, Collider> {
+public:
+    ColliderShape worldShape() const final;
+    // The shape is written straight into the sample: a shape handed back from a call is read
+    // back whole from the stores just made, which stalls on every collider of a crowd.
+    bool sample(PhysicsBody::Sample& out) const final;
+};
+
 // An axis-aligned box of the given size, scaled by the entity's scale.
-class BoxCollider : public Cloneable<BoxCollider, Collider> {
+class BoxCollider : public ColliderOf<BoxCollider> {
 public:
     Vec3 size{1, 1, 0};
 
-    ColliderShape worldShape() const override;
     void writeWorldShape(ColliderShape& out) const;
-    bool sample(Sample& out) const override;
 };
 
 // A circle of the given radius, scaled by the larger of the entity's x and y scale.
-class CircleCollider : public Cloneable<CircleCollider, Collider> {
+class CircleCollider : public ColliderOf<CircleCollider> {
 public:
     float radius = 0.5f;
 
-    ColliderShape worldShape() const override;
     void writeWorldShape(ColliderShape& out) const;
-    bool sample(Sample& out) const override;
 };
+
+extern template class ColliderOf<BoxCollider>;
+extern template class ColliderOf<CircleCollider>;
 
 // Destroying an entity marks only that entity until the end of the frame, so a collider
 // on a child looks up the chain.
