@@ -23,6 +23,18 @@ public:
     enum class STATE { IDLE = 0, ATTACK = 1, MOVE = 2, DIE = 3 };
     enum class TYPE { MELEE = 0, RANGE = 1 };
 
+private:
+    // What every frame reads comes first, side by side, in the cache line after the
+    // behaviour's own: a crowd's walking and attacking costs one line an enemy, not three.
+    lt::Ref<TurretController> turret_;
+
+public:
+    STATE currentState = STATE::MOVE;
+    float moveSpeed = 0;
+    float attackRange = 0;
+    lt::Vec3 moveDir{};
+    double nextFire = 0; // a point on the game clock
+
     // Content data
     int32_t enemyID = 0;
     bool isBoss = false;
@@ -33,12 +45,7 @@ public:
     lt::Ref<lt::Entity> bloodFx;         // death effect template, pooled
 
     float HP = 0;
-    STATE currentState = STATE::MOVE;
-    float moveSpeed = 0;
     float attack = 0;
-    float attackRange = 0;
-    double nextFire = 0; // a point on the game clock
-    lt::Vec3 moveDir{};
     float originalScaleX = 0;
     int32_t baseKillCoin = 0;
     int32_t killGold = 0;
@@ -73,5 +80,4 @@ private:
     lt::Ref<Animator> mAnimator;
     lt::Ref<lt::BoxCollider> col;
     lt::Ref<lt::Entity> firePos;
-    lt::Ref<TurretController> turret_;
 };
