@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Coroutine.h"
+#include "platform/core/GameTime.h"
 #include "platform/core/RecycledBlocks.h"
 
 #include <cstdint>
@@ -21,8 +22,9 @@ public:
         double until = 0;                // game clock to reach, for Seconds
         std::function<bool()> condition; // for Condition
         int64_t suspendedFrame = 0;      // a routine never resumes in the frame it suspended
-        const double* clock = nullptr;   // set by the scheduler
-        const int64_t* frame = nullptr;  // set by the scheduler
+        // Set by the scheduler. One pointer for the clock and the frame count keeps a small
+        // routine's frame within two cache lines.
+        const GameTime* time = nullptr;
 
         Routine get_return_object() {
             return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)};
@@ -65,8 +67,8 @@ struct WaitSeconds {
     void await_suspend(Routine::Handle h) const noexcept {
         auto& p = h.promise();
         p.wait = Routine::Wait::Seconds;
-        p.until = *p.clock + seconds;
-        p.suspendedFrame = *p.frame;
+        p.until = p.time->time + seconds;
+        p.suspendedFrame = p.time->frameCount;
     }
     void await_resume() const noexcept {}
 };
@@ -78,7 +80,7 @@ struct WaitCondition {
         auto& p = h.promise();
         p.wait = Routine::Wait::Condition;
         p.condition = std::move(condition);
-        p.suspendedFrame = *p.frame;
+        p.suspendedFrame = p.time->frameCount;
     }
     void await_resume() const noexcept {}
 };
@@ -88,7 +90,7 @@ struct WaitFrame {
     void await_suspend(Routine::Handle h) const noexcept {
         auto& p = h.promise();
         p.wait = Routine::Wait::Frame;
-        p.suspendedFrame = *p.frame;
+        p.suspendedFrame = p.time->frameCount;
     }
     void await_resume() const noexcept {}
 };

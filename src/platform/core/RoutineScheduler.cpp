@@ -35,8 +35,7 @@ RoutineScheduler::~RoutineScheduler() {
 void RoutineScheduler::start(Behaviour& owner, Routine routine) {
     Routine::Handle handle = routine.release();
     if (!handle) return;
-    handle.promise().clock = &time_.time;
-    handle.promise().frame = &time_.frameCount;
+    handle.promise().time = &time_;
     entries_.push_back({handle, Ref<Behaviour>(owner), nextSerial_});
     if (owner.routineCount_++ == 0) owner.firstRoutineSerial_ = nextSerial_;
     ++nextSerial_;
