@@ -43,9 +43,9 @@ uint32_t bitsOf(Ints lanes) {
 #endif
 }
 
-Floats load(const std::vector<float>& v, uint32_t at) {
+Floats load(const float* from) {
     Floats lanes;
-    std::memcpy(&lanes, v.data() + at, sizeof lanes);
+    std::memcpy(&lanes, from, sizeof lanes);
     return lanes;
 }
 
@@ -143,23 +143,27 @@ size_t CollisionGrid::search(const Bounds& b, uint64_t high, uint64_t* out) cons
     const int firstColumn = columnOf(b.minX - widest_), lastColumn = columnOf(b.maxX);
     const int firstRow = rowOf(b.minY - tallest_), lastRow = rowOf(b.maxY);
     const Floats bMinX = splat(b.minX), bMinY = splat(b.minY), bMaxX = splat(b.maxX), bMaxY = splat(b.maxY);
+    // In locals, and read from a place as a pointer plus a lane: the stores below could
+    // alias the vectors, and an index worked out in 32 bits costs an instruction a read.
     const uint32_t* order = order_.data();
+    const float *minX = minX_.data(), *minY = minY_.data(), *maxX = maxX_.data(), *maxY = maxY_.data();
     const uint32_t* cellStart = cellStart_.data();
     size_t count = 0;
-    const auto test = [&](uint32_t at, uint32_t end) {
-        const int32_t left = std::clamp(static_cast<int32_t>(end - at), 0, static_cast<int32_t>(lanes));
-        const uint32_t meets = bitsOf((load(minX_, at) <= bMaxX) & (bMinX <= load(maxX_, at)) &
-                                      (load(minY_, at) <= bMaxY) & (bMinY <= load(maxY_, at))) &
+    const auto test = [&](size_t at, size_t end) {
+        const size_t left = std::min(end - at, lanes); // at is before end
+        const uint32_t meets = bitsOf((load(minX + at) <= bMaxX) & (bMinX <= load(maxX + at)) &
+                                      (load(minY + at) <= bMaxY) & (bMinY <= load(maxY + at))) &
                                lanesBefore[left];
+        const uint32_t* ids = order + at;
         for (uint32_t lane = 0; lane < lanes; ++lane) {
-            out[count] = high | order[at + lane];
+            out[count] = high | ids[lane];
             count += (meets >> lane) & 1;
         }
     };
     for (int row = firstRow; row <= lastRow; ++row) {
-        const uint32_t start = cellStart[row * columns_ + firstColumn];
-        const uint32_t end = cellStart[row * columns_ + lastColumn + 1];
-        for (uint32_t at = start; at < end; at += lanes)
+        const size_t start = cellStart[row * columns_ + firstColumn];
+        const size_t end = cellStart[row * columns_ + lastColumn + 1];
+        for (size_t at = start; at < end; at += lanes)
             test(at, end);
     }
     return count;
