@@ -85,14 +85,14 @@ void CollisionGrid::lay(const Extent& extent, size_t size) {
     size_ = 0;
     cellStart_.assign(1, 0);
     if (size == 0) return;
-    originX_ = extent.minX;
-    originY_ = extent.minY;
-    widest_ = extent.widest;
-    tallest_ = extent.tallest;
+    originX_ = extent.minX();
+    originY_ = extent.minY();
+    widest_ = extent.widest();
+    tallest_ = extent.tallest();
     perCell_ = 1.0f / cellSize_;
     perColumn_ = static_cast<float>(columnsPerCell_) / cellSize_;
-    columns_ = cellsAcross(extent.maxX - extent.minX, perColumn_);
-    rows_ = cellsAcross(extent.maxY - extent.minY, perCell_);
+    columns_ = cellsAcross(extent.maxX() - extent.minX(), perColumn_);
+    rows_ = cellsAcross(extent.maxY() - extent.minY(), perCell_);
     size_ = size;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
@@ -25,20 +26,31 @@ public:
     static constexpr size_t lanes = 4;
 
     // Where a step's entries lie: the span of their lower-left corners and the largest
-    // of them, taken in as they are gathered so that filing needs no pass of its own.
-    struct Extent {
-        float minX = std::numeric_limits<float>::infinity(), minY = minX;
-        float maxX = -minX, maxY = -minX;
-        float widest = 0, tallest = 0;
-
+    // of them, taken in as they are gathered so that filing needs no pass of its own. Kept
+    // as two sets of four numbers, each taken in by one comparison of four: the corners'
+    // least x and y and, negated, their greatest, and the largest width and height.
+    class Extent {
+    public:
         void take(const Bounds& b) {
-            minX = std::min(minX, b.minX);
-            minY = std::min(minY, b.minY);
-            maxX = std::max(maxX, b.minX);
-            maxY = std::max(maxY, b.minY);
-            widest = std::max(widest, b.maxX - b.minX);
-            tallest = std::max(tallest, b.maxY - b.minY);
+            Four edges;
+            std::memcpy(&edges, &b, sizeof edges);
+            const Four corner = __builtin_shufflevector(edges, edges, 0, 1, 0, 1) * Four{1, 1, -1, -1};
+            const Four size = __builtin_shufflevector(edges, edges, 2, 3, 2, 3) - edges;
+            low_ = corner < low_ ? corner : low_;
+            size_ = size_ < size ? size : size_;
         }
+        float minX() const { return low_[0]; }
+        float minY() const { return low_[1]; }
+        float maxX() const { return -low_[2]; }
+        float maxY() const { return -low_[3]; }
+        float widest() const { return size_[0]; }
+        float tallest() const { return size_[1]; }
+
+    private:
+        using Four = float __attribute__((vector_size(16)));
+        static constexpr float none = std::numeric_limits<float>::infinity();
+        Four low_{none, none, none, none};
+        Four size_{0, 0, 0, 0};
     };
 
     // Each cell may be cut into narrower columns: a search reads a row's cells as one run
