@@ -36,7 +36,17 @@ bool coversCanvas(const CanvasRect& area) {
            area.bottom() >= Camera::canvasHeight;
 }
 
+// The software renderer cuts each copy's corner and size down to whole output pixels; others
+// draw it where it falls.
+bool cutsToPixels(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 } // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
+    : renderer_(renderer), cutsToPixels_(lt::cutsToPixels(renderer)) {}
 
 SDL_Color SdlCanvas::toSdl(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
@@ -128,7 +138,31 @@ void SdlCanvas::image(SDL_Texture* texture, const CanvasRect& area, Color color)
 }
 
 void SdlCanvas::image(const SpriteImage& image, const CanvasRect& area, Color color) {
-    copy(image.texture, &image.source, area, color);
+    copy(image.texture, &image.source, image.trimmed() ? keptArea(image, area) : area, color);
+}
+
+// The share of the area a trimmed image's kept part covers, so that each of its pixels lands
+// where the whole image would have put it: where the renderer cuts to whole pixels, the part
+// starts that many output pixels past the whole's cut corner; elsewhere it takes the same share
+// of the area, drawn at the same scale.
+CanvasRect SdlCanvas::keptArea(const SpriteImage& image, const CanvasRect& area) const {
+    if (cutsToPixels_) {
+        const Vec2 size = canvasSize(image.source.w, image.source.h);
+        return {cutCorner(area.x, image.offset.x, scaleX_), cutCorner(area.y, image.offset.y, scaleY_),
+                size.x, size.y};
+    }
+    const float perX = area.w / static_cast<float>(image.size.x),
+                perY = area.h / static_cast<float>(image.size.y);
+    return {area.x + static_cast<float>(image.offset.x) * perX,
+            area.y + static_cast<float>(image.offset.y) * perY, static_cast<float>(image.source.w) * perX,
+            static_cast<float>(image.source.h) * perY};
+}
+
+// The canvas coordinate the renderer cuts (towards zero) to `pixels` output pixels past where it
+// cuts `at`: half a pixel inside, so that no rounding moves it to a neighbour.
+float SdlCanvas::cutCorner(float at, int pixels, float scale) {
+    const float cut = std::trunc(at * scale) + static_cast<float>(pixels);
+    return (cut + (cut < 0 ? -0.5f : 0.5f)) / scale;
 }
 
 void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasRect& area, Color color) {
@@ -140,7 +174,7 @@ void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasR
 }
 
 void SdlCanvas::imageAt(const SpriteImage& image, Vec2 point, SDL_Point offset, Color color) {
-    const Vec2 size = canvasSize(image.source.w, image.source.h);
+    const Vec2 size = canvasSize(image.size.x, image.size.y);
     this->image(image,
                 {point.x + static_cast<float>(offset.x) / scaleX_,
                  point.y + static_cast<float>(offset.y) / scaleY_, size.x, size.y},

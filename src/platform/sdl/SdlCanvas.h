@@ -15,7 +15,7 @@ namespace lt {
 // in canvas pixels, with a clip rectangle. SDL scales the canvas into the letterbox.
 class SdlCanvas {
 public:
-    explicit SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlCanvas(SDL_Renderer* renderer);
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Output pixels per canvas pixel, as measured at the start of the frame.
@@ -60,6 +60,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    bool cutsToPixels_; // the renderer places each copy at whole output pixels, cut down
     float density_ = 1;
     float scaleX_ = 1, scaleY_ = 1; // the renderer's, from canvas to output pixels
     CanvasRect clip_{};
@@ -71,6 +72,8 @@ private:
     std::vector<Copy>* copies_ = nullptr;
 
     void copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasRect& area, Color color);
+    CanvasRect keptArea(const SpriteImage& image, const CanvasRect& area) const;
+    static float cutCorner(float at, int pixels, float scale);
     void record(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& area, SDL_Color color,
                 bool whole);
     void paintBackgroundUnless(bool hidden);

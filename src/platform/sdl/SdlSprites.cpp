@@ -164,8 +164,9 @@ SdlSprites::Entry SdlSprites::make(const std::string& name, const Key& key) {
         const float degrees = 360.0f * static_cast<float>(key.turn) / turnSteps;
         surface = SurfaceTransform::turn(*raster, pivot, degrees, origin);
     }
-    if (SpriteAtlas::Region region = surface ? pack(*surface, key) : SpriteAtlas::Region{}) {
-        const SpriteImage image{region.texture(), region.rect()};
+    SDL_Rect kept{};
+    if (SpriteAtlas::Region region = surface ? pack(*surface, key, kept) : SpriteAtlas::Region{}) {
+        const SpriteImage image{region.texture(), region.rect(), {surface->w, surface->h}, {kept.x, kept.y}};
         return {nullptr, std::move(region), image, origin};
     }
     TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
@@ -174,15 +175,20 @@ SdlSprites::Entry SdlSprites::make(const std::string& name, const Key& key) {
         return {};
     }
     describe(texture.get(), *surface, key);
-    const SpriteImage image{texture.get(), {0, 0, surface->w, surface->h}};
+    const SpriteImage image{texture.get(), {0, 0, surface->w, surface->h}, {surface->w, surface->h}, {0, 0}};
     return {std::move(texture), {}, image, origin};
 }
 
 // Only a raster made at its drawn size is packed, as pages are copied without filtering. An
-// opaque one is copied blended from its page, which leaves the same pixels.
-SpriteAtlas::Region SdlSprites::pack(const SDL_Surface& surface, const Key& key) {
+// opaque one is copied blended from its page, which leaves the same pixels. Only the part
+// inside the raster's clear rim is kept, with a clear pixel round it: a crowd's sprites, turned
+// ones most, are largely clear, and a GPU without its own memory blends every pixel it is
+// given, clear or not. The pixel round the part takes the samples that fall either side of its
+// edge.
+SpriteAtlas::Region SdlSprites::pack(const SDL_Surface& surface, const Key& key, SDL_Rect& kept) {
     if (!key.packed || key.width == 0) return {};
-    return atlas_->place(surface);
+    kept = SurfaceTransform::visibleBounds(surface, 1);
+    return atlas_->place(surface, kept);
 }
 
 // How the canvas copies the texture: blended unless it is opaque, and without filtering when

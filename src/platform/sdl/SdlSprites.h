@@ -109,7 +109,7 @@ private:
     const Entry* entry(const std::string& name, Key key);
     const Entry* entry(const SpriteManifest::Sprite* sprite, const std::string& name, Key key);
     Entry make(const std::string& name, const Key& key);
-    SpriteAtlas::Region pack(const SDL_Surface& surface, const Key& key);
+    SpriteAtlas::Region pack(const SDL_Surface& surface, const Key& key, SDL_Rect& kept);
     static void describe(SDL_Texture* texture, const SDL_Surface& surface, const Key& key);
     SurfacePtr upright(const Key& key);
     const SDL_Surface* uprightToTurn(const Key& key);

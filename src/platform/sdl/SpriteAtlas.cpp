@@ -58,11 +58,13 @@ bool SpriteAtlas::fits(int width, int height) const {
     return width > 0 && height > 0 && width <= largest && height <= largest;
 }
 
-SpriteAtlas::Region SpriteAtlas::place(const SDL_Surface& surface) {
-    if (surface.format->format != format_ || !fits(surface.w, surface.h)) return {};
-    SDL_Rect rect{0, 0, surface.w, surface.h};
-    Page* page = roomFor(surface.w, surface.h, rect);
-    if (!page || SDL_UpdateTexture(page->texture.get(), &rect, surface.pixels, surface.pitch) != 0) return {};
+SpriteAtlas::Region SpriteAtlas::place(const SDL_Surface& surface, const SDL_Rect& part) {
+    if (surface.format->format != format_ || !fits(part.w, part.h)) return {};
+    SDL_Rect rect{0, 0, part.w, part.h};
+    Page* page = roomFor(part.w, part.h, rect);
+    const Uint8* pixels = static_cast<const Uint8*>(surface.pixels) + part.y * surface.pitch +
+                          part.x * surface.format->BytesPerPixel;
+    if (!page || SDL_UpdateTexture(page->texture.get(), &rect, pixels, surface.pitch) != 0) return {};
     ++page->live;
     page->lastUsed = frame_;
     return {this, static_cast<int>(page - pages_.data()), page->generation, rect};

@@ -59,7 +59,9 @@ public:
 
     // A region holding a copy of the surface's pixels, copied blended; empty when the surface
     // is too large or in another format, or no page has room.
-    Region place(const SDL_Surface& surface);
+    Region place(const SDL_Surface& surface) { return place(surface, {0, 0, surface.w, surface.h}); }
+    // The same for a part of the surface.
+    Region place(const SDL_Surface& surface, const SDL_Rect& part);
     // The region's page is in use in the frame being drawn.
     void used(const Region& region) { pages_[static_cast<size_t>(region.page_)].lastUsed = frame_; }
     // After every frame drawn.

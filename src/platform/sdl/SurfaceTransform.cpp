@@ -144,4 +144,26 @@ bool SurfaceTransform::opaque(const SDL_Surface& surface) {
     return true;
 }
 
+SDL_Rect SurfaceTransform::visibleBounds(const SDL_Surface& surface, int rim) {
+    const Uint32 alpha = surface.format->Amask;
+    if (alpha == 0 || surface.format->BytesPerPixel != 4) return {0, 0, surface.w, surface.h};
+    int left = surface.w, right = -1, top = surface.h, bottom = -1;
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint32* pixels = row(surface, y);
+        for (int x = 0; x < surface.w; ++x)
+            if ((pixels[x] & alpha) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    left = std::max(0, left - rim);
+    top = std::max(0, top - rim);
+    right = std::min(surface.w - 1, right + rim);
+    bottom = std::min(surface.h - 1, bottom + rim);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 } // namespace lt

@@ -24,6 +24,9 @@ public:
     // but for the outermost ones of a raster of 16 pixels a side or more, which need only be
     // partly covered.
     static bool opaque(const SDL_Surface& surface);
+    // The smallest rectangle holding every pixel of the surface that is not fully clear, grown
+    // by `rim` clear pixels a side where the surface has them; empty when all are clear.
+    static SDL_Rect visibleBounds(const SDL_Surface& surface, int rim);
 };
 
 } // namespace lt

@@ -167,5 +167,51 @@ TEST_F(SpritePackingTest, ASpriteWhosePageWasEmptiedIsMadeAgain) {
     EXPECT_EQ(pixel(200, 175).r, 0x33);
 }
 
+// A packed sprite keeps only the part inside its clear rim, with a clear pixel round it, and
+// is drawn where the whole would be: the ring's 40 by 30 pixels are clear left of 5 and right
+// of 34.
+TEST_F(SpritePackingTest, APackedSpriteKeepsOnlyWhatIsInsideItsClearRim) {
+    SdlSprites sprites(window->renderer(), manifest);
+    sprites.setPacking(true);
+    const SpriteImage ring = sprites.image("ring", 40, 30);
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring.size.x, 40);
+    EXPECT_EQ(ring.size.y, 30);
+    EXPECT_EQ(ring.offset.x, 4);
+    EXPECT_EQ(ring.offset.y, 0);
+    EXPECT_EQ(ring.source.w, 32);
+    EXPECT_EQ(ring.source.h, 30);
+    EXPECT_TRUE(ring.trimmed());
+    const SpriteImage red = sprites.image("red", 40, 30);
+    EXPECT_FALSE(red.trimmed()) << "nothing of it is clear";
+}
+
+// In a window of fewer pixels than the canvas, where copies are cut at corners between output
+// pixels: the ring partly off the left edge and at places between pixels draws the same pixels
+// from its page, trimmed, as from a texture of its own.
+class ScaledSpritePackingTest : public SpritePackingTest {
+protected:
+    SdlWindow::Options windowOptions() const override { return {"test", 585, 1039, false}; }
+};
+
+TEST_F(ScaledSpritePackingTest, ATrimmedSpriteLandsWhereTheWholeWould) {
+    for (int i = 0; i < 24; ++i)
+        sprite("ring", {-2.9f + 0.2467f * float(i), -4.1f + 0.3571f * float(i)},
+               {0.43f + 0.0173f * float(i % 5), 0.31f + 0.0117f * float(i % 3)});
+    renderer->sprites().setPacking(false);
+    ASSERT_TRUE(shoot(scene, "ring-own.png"));
+    const std::vector<Uint32> own = pixels();
+    renderer->sprites().setPacking(true);
+    std::vector<SdlCanvas::Copy> copies;
+    renderer->canvas().recordCopies(&copies);
+    ASSERT_TRUE(shoot(scene, "ring-packed.png"));
+    renderer->canvas().recordCopies(nullptr);
+    EXPECT_TRUE(pixels() == own) << "compare ring-own.png and ring-packed.png";
+    ASSERT_FALSE(copies.empty());
+    EXPECT_TRUE(std::all_of(copies.begin(), copies.end(), [](const auto& c) { return c.plain; }));
+    // The whole ring is 44 pixels wide or more here, its clear sides left out.
+    EXPECT_TRUE(std::all_of(copies.begin(), copies.end(), [](const auto& c) { return c.source.w < 42; }));
+}
+
 } // namespace
 } // namespace lt

@@ -195,5 +195,67 @@ TEST(SurfaceTransformTest, ARasterWithoutAnAlphaChannelIsOpaque) {
     EXPECT_TRUE(SurfaceTransform::opaque(*rgb));
 }
 
+struct BoundsCase {
+    const char* name;
+    std::vector<std::vector<Uint32>> rows;
+    int rim;
+    SDL_Rect bounds;
+};
+
+void PrintTo(const BoundsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoundsTest : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(BoundsTest, HoldsEveryPixelNotFullyClearAndTheRimAskedFor) {
+    const SDL_Rect found = SurfaceTransform::visibleBounds(*surfaceOf(GetParam().rows), GetParam().rim);
+    const SDL_Rect& expected = GetParam().bounds;
+    EXPECT_EQ(found.x, expected.x);
+    EXPECT_EQ(found.y, expected.y);
+    EXPECT_EQ(found.w, expected.w);
+    EXPECT_EQ(found.h, expected.h);
+}
+
+constexpr Uint32 faint = 0x01ff0000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rasters, BoundsTest,
+    ::testing::Values(
+        BoundsCase{"AllClear", {{clear, clear}, {clear, clear}}, 1, {0, 0, 0, 0}},
+        BoundsCase{"AllOpaque", {{red, green}, {blue, white}}, 1, {0, 0, 2, 2}},
+        BoundsCase{"OnePixelInside",
+                   {{clear, clear, clear, clear, clear},
+                    {clear, clear, clear, clear, clear},
+                    {clear, clear, clear, red, clear},
+                    {clear, clear, clear, clear, clear}},
+                   0,
+                   {3, 2, 1, 1}},
+        BoundsCase{"OnePixelWithItsRim",
+                   {{clear, clear, clear, clear, clear},
+                    {clear, clear, clear, clear, clear},
+                    {clear, clear, clear, red, clear},
+                    {clear, clear, clear, clear, clear}},
+                   1,
+                   {2, 1, 3, 3}},
+        BoundsCase{"TheRimCutAtTheEdges",
+                   {{faint, clear, clear}, {clear, clear, clear}, {clear, clear, blue}},
+                   1,
+                   {0, 0, 3, 3}},
+        BoundsCase{"AFaintPixelCounts", {{clear, clear, clear}, {clear, clear, faint}}, 0, {2, 1, 1, 1}},
+        BoundsCase{"PixelsApart",
+                   {{clear, red, clear, clear}, {clear, clear, clear, clear}, {clear, clear, clear, green}},
+                   0,
+                   {1, 0, 3, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SurfaceTransformTest, ARasterWithoutAnAlphaChannelIsVisibleWhole) {
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24));
+    ASSERT_TRUE(rgb);
+    const SDL_Rect bounds = SurfaceTransform::visibleBounds(*rgb, 1);
+    EXPECT_EQ(bounds.w, 3);
+    EXPECT_EQ(bounds.h, 2);
+}
+
 } // namespace
 } // namespace lt
