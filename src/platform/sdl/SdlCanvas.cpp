@@ -134,11 +134,11 @@ void SdlCanvas::record(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
 }
 
 void SdlCanvas::image(SDL_Texture* texture, const CanvasRect& area, Color color) {
-    copy(texture, nullptr, area, color);
+    copy(texture, nullptr, area, color, true);
 }
 
 void SdlCanvas::image(const SpriteImage& image, const CanvasRect& area, Color color) {
-    copy(image.texture, &image.source, image.trimmed() ? keptArea(image, area) : area, color);
+    copy(image.texture, &image.source, image.trimmed() ? keptArea(image, area) : area, color, true);
 }
 
 // The share of the area a trimmed image's kept part covers, so that each of its pixels lands
@@ -165,11 +165,13 @@ float SdlCanvas::cutCorner(float at, int pixels, float scale) {
     return (cut + (cut < 0 ? -0.5f : 0.5f)) / scale;
 }
 
-void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasRect& area, Color color) {
-    paintBackgroundUnless(!clipped_ && coversCanvas(area) && replaces(texture, color));
+// A whole image hides the background under it when it replaces every pixel of the canvas.
+void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasRect& area, Color color,
+                     bool whole) {
+    paintBackgroundUnless(whole && !clipped_ && coversCanvas(area) && replaces(texture, color));
     tint(texture, color);
     SDL_FRect dst = lt::toSdl(area);
-    record(texture, source, dst, toSdl(color), true);
+    record(texture, source, dst, toSdl(color), whole);
     SDL_RenderCopyF(renderer_, texture, source, &dst);
 }
 
@@ -189,12 +191,7 @@ void SdlCanvas::imagePart(SDL_Texture* texture, const CanvasRect& part, const Ca
     int right = static_cast<int>(std::lround(part.right() * w)),
         bottom = static_cast<int>(std::lround(part.bottom() * h));
     SDL_Rect src{left, top, right - left, bottom - top};
-    if (src.w <= 0 || src.h <= 0) return;
-    paintBackgroundUnless(false);
-    tint(texture, color);
-    SDL_FRect dst = lt::toSdl(area);
-    record(texture, &src, dst, toSdl(color), false);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    if (src.w > 0 && src.h > 0) copy(texture, &src, area, color, false);
 }
 
 void SdlCanvas::fan(SDL_Texture* texture, const std::vector<Vec2>& points, const CanvasRect& uvArea,

@@ -71,7 +71,8 @@ private:
     std::vector<int> indices_;
     std::vector<Copy>* copies_ = nullptr;
 
-    void copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasRect& area, Color color);
+    // `whole`: the image's own pixels, not a part of them.
+    void copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasRect& area, Color color, bool whole);
     CanvasRect keptArea(const SpriteImage& image, const CanvasRect& area) const;
     static float cutCorner(float at, int pixels, float scale);
     void record(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& area, SDL_Color color,

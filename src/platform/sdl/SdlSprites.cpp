@@ -92,16 +92,16 @@ SDL_Texture* SdlSprites::texture(const std::string& name, int pixelWidth, int pi
     return found ? found->texture.get() : nullptr;
 }
 
-SpriteImage SdlSprites::image(const SpriteName& name, int pixelWidth, int pixelHeight, Mirror mirror) {
+SpriteImage SdlSprites::image(const SpriteManifest::Sprite* sprite, const SpriteName& name, int pixelWidth,
+                              int pixelHeight, Mirror mirror) {
     const Entry* found =
-        entry(spriteOf(name), name.str(), {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, 0, true});
+        entry(sprite, name.str(), {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, 0, true});
     return found ? found->image : SpriteImage{};
 }
 
-SdlSprites::Turned SdlSprites::turned(const SpriteName& name, int pixelWidth, int pixelHeight, Mirror mirror,
-                                      float degrees) {
+SdlSprites::Turned SdlSprites::turned(const SpriteManifest::Sprite* sprite, const SpriteName& name,
+                                      int pixelWidth, int pixelHeight, Mirror mirror, float degrees) {
     const int turn = turnOf(degrees);
-    const SpriteManifest::Sprite* sprite = spriteOf(name);
     const Entry* found =
         entry(sprite, name.str(), {nullptr, pixelWidth, pixelHeight, mirror, {0, 0, 0}, turn, true});
     if (!found) return {{}, {0, 0}};

@@ -65,14 +65,20 @@ public:
                          Mirror mirror = {false, false});
     // The same for a sprite of the world, which may share its texture with others.
     SpriteImage image(const SpriteName& name, int pixelWidth, int pixelHeight,
-                      Mirror mirror = {false, false});
-    // The sprite of that size and mirror turned clockwise about its pivot; origin is where the
-    // image's top-left corner lies from the pivot, in output pixels.
+                      Mirror mirror = {false, false}) {
+        return image(spriteOf(name), name, pixelWidth, pixelHeight, mirror);
+    }
+    // The same for a sprite already looked up by its name (spriteOf).
+    SpriteImage image(const SpriteManifest::Sprite* sprite, const SpriteName& name, int pixelWidth,
+                      int pixelHeight, Mirror mirror);
+    // The sprite of that size and mirror, looked up by its name, turned clockwise about its
+    // pivot; origin is where the image's top-left corner lies from the pivot, in output pixels.
     struct Turned {
         SpriteImage image;
         SDL_Point origin;
     };
-    Turned turned(const SpriteName& name, int pixelWidth, int pixelHeight, Mirror mirror, float degrees);
+    Turned turned(const SpriteManifest::Sprite* sprite, const SpriteName& name, int pixelWidth,
+                  int pixelHeight, Mirror mirror, float degrees);
     // A nine-part sprite composed at the given output pixels: its corners (border pixels a side)
     // copied from the sprite rasterised at `raster` pixels, its edges stretched one way and its
     // middle both. One texture then draws the whole widget, with no seam between its parts.

@@ -65,13 +65,13 @@ void SdlWorldPainter::sprite(const SpriteRenderer& sprite, const Camera& camera)
     // The mirror is in the texture, so the copy is a plain one.
     const SdlSprites::Mirror mirror{sprite.flipX != (scale.x < 0), sprite.flipY != (scale.y < 0)};
     if (entity.rotation() == 0) {
-        if (const SpriteImage image = sprites_.image(sprite.sprite, pixels.x, pixels.y, mirror))
+        if (const SpriteImage image = sprites_.image(info, sprite.sprite, pixels.x, pixels.y, mirror))
             canvas_.image(image, area, sprite.color);
         return;
     }
     // Turned once into an image of its own, placed round the pivot.
     const SdlSprites::Turned turned =
-        sprites_.turned(sprite.sprite, pixels.x, pixels.y, mirror, -entity.rotation());
+        sprites_.turned(info, sprite.sprite, pixels.x, pixels.y, mirror, -entity.rotation());
     if (turned.image) canvas_.imageAt(turned.image, at, turned.origin, sprite.color);
 }
 
