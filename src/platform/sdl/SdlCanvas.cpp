@@ -138,24 +138,31 @@ void SdlCanvas::image(SDL_Texture* texture, const CanvasRect& area, Color color)
 }
 
 void SdlCanvas::image(const SpriteImage& image, const CanvasRect& area, Color color) {
-    copy(image.texture, &image.source, image.trimmed() ? keptArea(image, area) : area, color, true);
+    if (image.tiles.empty()) {
+        const SDL_Rect part{image.offset.x, image.offset.y, image.source.w, image.source.h};
+        copy(image.texture, &image.source, image.trimmed() ? partArea(image.size, part, area) : area, color,
+             true);
+        return;
+    }
+    for (const SDL_Rect& tile : image.tiles) {
+        const SDL_Rect source{image.source.x + tile.x, image.source.y + tile.y, tile.w, tile.h};
+        const SDL_Rect part{image.offset.x + tile.x, image.offset.y + tile.y, tile.w, tile.h};
+        copy(image.texture, &source, partArea(image.size, part, area), color, true);
+    }
 }
 
-// The share of the area a trimmed image's kept part covers, so that each of its pixels lands
-// where the whole image would have put it: where the renderer cuts to whole pixels, the part
-// starts that many output pixels past the whole's cut corner; elsewhere it takes the same share
-// of the area, drawn at the same scale.
-CanvasRect SdlCanvas::keptArea(const SpriteImage& image, const CanvasRect& area) const {
+// The share of the area that a part of an image of `size` pixels covers, so that each of its
+// pixels lands where the whole image would have put it: where the renderer cuts to whole
+// pixels, the part starts that many output pixels past the whole's cut corner; elsewhere it
+// takes the same share of the area, drawn at the same scale.
+CanvasRect SdlCanvas::partArea(SDL_Point size, const SDL_Rect& part, const CanvasRect& area) const {
     if (cutsToPixels_) {
-        const Vec2 size = canvasSize(image.source.w, image.source.h);
-        return {cutCorner(area.x, image.offset.x, scaleX_), cutCorner(area.y, image.offset.y, scaleY_),
-                size.x, size.y};
+        const Vec2 cut = canvasSize(part.w, part.h);
+        return {cutCorner(area.x, part.x, scaleX_), cutCorner(area.y, part.y, scaleY_), cut.x, cut.y};
     }
-    const float perX = area.w / static_cast<float>(image.size.x),
-                perY = area.h / static_cast<float>(image.size.y);
-    return {area.x + static_cast<float>(image.offset.x) * perX,
-            area.y + static_cast<float>(image.offset.y) * perY, static_cast<float>(image.source.w) * perX,
-            static_cast<float>(image.source.h) * perY};
+    const float perX = area.w / static_cast<float>(size.x), perY = area.h / static_cast<float>(size.y);
+    return {area.x + static_cast<float>(part.x) * perX, area.y + static_cast<float>(part.y) * perY,
+            static_cast<float>(part.w) * perX, static_cast<float>(part.h) * perY};
 }
 
 // The canvas coordinate the renderer cuts (towards zero) to `pixels` output pixels past where it

@@ -73,7 +73,7 @@ private:
 
     // `whole`: the image's own pixels, not a part of them.
     void copy(SDL_Texture* texture, const SDL_Rect* source, const CanvasRect& area, Color color, bool whole);
-    CanvasRect keptArea(const SpriteImage& image, const CanvasRect& area) const;
+    CanvasRect partArea(SDL_Point size, const SDL_Rect& part, const CanvasRect& area) const;
     static float cutCorner(float at, int pixels, float scale);
     void record(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& area, SDL_Color color,
                 bool whole);

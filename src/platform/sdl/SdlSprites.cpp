@@ -17,6 +17,7 @@ namespace lt {
 namespace {
 
 constexpr int largestRaster = 4096; // output pixels a side
+constexpr int tileSide = 32;        // pixels of the squares a sprite with clear ones is copied as
 
 bool isVector(const SpriteManifest::Sprite& sprite) {
     return sprite.file.native().ends_with(".svg");
@@ -166,8 +167,13 @@ SdlSprites::Entry SdlSprites::make(const std::string& name, const Key& key) {
     }
     SDL_Rect kept{};
     if (SpriteAtlas::Region region = surface ? pack(*surface, key, kept) : SpriteAtlas::Region{}) {
-        const SpriteImage image{region.texture(), region.rect(), {surface->w, surface->h}, {kept.x, kept.y}};
-        return {nullptr, std::move(region), image, origin};
+        Entry made{nullptr, std::move(region), {}, origin, tilesOf(*surface, kept, key)};
+        made.image = {made.region.texture(),
+                      made.region.rect(),
+                      {surface->w, surface->h},
+                      {kept.x, kept.y},
+                      made.tiles};
+        return made;
     }
     TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
     if (!texture) {
@@ -175,8 +181,10 @@ SdlSprites::Entry SdlSprites::make(const std::string& name, const Key& key) {
         return {};
     }
     describe(texture.get(), *surface, key);
-    const SpriteImage image{texture.get(), {0, 0, surface->w, surface->h}, {surface->w, surface->h}, {0, 0}};
-    return {std::move(texture), {}, image, origin};
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    Entry made{std::move(texture), {}, {}, origin, tilesOf(*surface, whole, key)};
+    made.image = {made.texture.get(), whole, {whole.w, whole.h}, {0, 0}, made.tiles};
+    return made;
 }
 
 // Only a raster made at its drawn size is packed, as pages are copied without filtering. An
@@ -189,6 +197,20 @@ SpriteAtlas::Region SdlSprites::pack(const SDL_Surface& surface, const Key& key,
     if (!key.packed || key.width == 0) return {};
     kept = SurfaceTransform::visibleBounds(surface, 1);
     return atlas_->place(surface, kept);
+}
+
+// A world sprite of a GPU renderer with clear squares inside what it keeps (a ring round the
+// turret, a long shape turned) is copied as the squares that are not, when they leave out a
+// quarter of its pixels or more; the pixel round each takes the samples either side of its
+// edge, as round the kept part.
+std::vector<SDL_Rect> SdlSprites::tilesOf(const SDL_Surface& surface, const SDL_Rect& kept, const Key& key) {
+    if (!key.packed || key.width == 0) return {};
+    std::vector<SDL_Rect> tiles = SurfaceTransform::visibleTiles(surface, kept, tileSide, 1);
+    long pixels = 0;
+    for (const SDL_Rect& tile : tiles)
+        pixels += long{tile.w} * tile.h;
+    if (tiles.size() < 2 || 4 * pixels > 3 * long{kept.w} * kept.h) return {};
+    return tiles;
 }
 
 // How the canvas copies the texture: blended unless it is opaque, and without filtering when

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace lt {
 
@@ -111,11 +112,13 @@ private:
         SpriteAtlas::Region region;
         SpriteImage image;
         SDL_Point origin;
+        std::vector<SDL_Rect> tiles; // those the image is copied as
     };
     const Entry* entry(const std::string& name, Key key);
     const Entry* entry(const SpriteManifest::Sprite* sprite, const std::string& name, Key key);
     Entry make(const std::string& name, const Key& key);
     SpriteAtlas::Region pack(const SDL_Surface& surface, const Key& key, SDL_Rect& kept);
+    static std::vector<SDL_Rect> tilesOf(const SDL_Surface& surface, const SDL_Rect& kept, const Key& key);
     static void describe(SDL_Texture* texture, const SDL_Surface& surface, const Key& key);
     SurfacePtr upright(const Key& key);
     const SDL_Surface* uprightToTurn(const Key& key);

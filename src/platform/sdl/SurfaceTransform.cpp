@@ -166,4 +166,42 @@ SDL_Rect SurfaceTransform::visibleBounds(const SDL_Surface& surface, int rim) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+namespace {
+
+bool anyVisible(const SDL_Surface& surface, const SDL_Rect& area) {
+    const Uint32 alpha = surface.format->Amask;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const Uint32* pixels = row(surface, y);
+        for (int x = area.x; x < area.x + area.w; ++x)
+            if ((pixels[x] & alpha) != 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<SDL_Rect> SurfaceTransform::visibleTiles(const SDL_Surface& surface, const SDL_Rect& part,
+                                                     int tile, int rim) {
+    std::vector<SDL_Rect> tiles;
+    if (surface.format->Amask == 0 || surface.format->BytesPerPixel != 4) {
+        tiles.push_back({0, 0, part.w, part.h});
+        return tiles;
+    }
+    for (int y = 0; y < part.h; y += tile) {
+        const int h = std::min(tile, part.h - y);
+        for (int x = 0; x < part.w; x += tile) {
+            const int w = std::min(tile, part.w - x);
+            const int left = std::max(0, part.x + x - rim), top = std::max(0, part.y + y - rim);
+            const SDL_Rect around{left, top, std::min(surface.w, part.x + x + w + rim) - left,
+                                  std::min(surface.h, part.y + y + h + rim) - top};
+            if (!anyVisible(surface, around)) continue;
+            if (!tiles.empty() && tiles.back().y == y && tiles.back().x + tiles.back().w == x)
+                tiles.back().w += w;
+            else
+                tiles.push_back({x, y, w, h});
+        }
+    }
+    return tiles;
+}
+
 } // namespace lt

@@ -3,6 +3,8 @@
 #include "platform/base/Vec2.h"
 #include "platform/sdl/SdlHandles.h"
 
+#include <vector>
+
 namespace lt {
 
 // Pixel work on sprite rasters of four-byte pixels, done once when a texture is made, so that
@@ -27,6 +29,11 @@ public:
     // The smallest rectangle holding every pixel of the surface that is not fully clear, grown
     // by `rim` clear pixels a side where the surface has them; empty when all are clear.
     static SDL_Rect visibleBounds(const SDL_Surface& surface, int rim);
+    // The squares of `tile` pixels a side over a part of the surface, cut at its edges, that
+    // hold a pixel not fully clear or have one within `rim` pixels; neighbours in a row are
+    // joined. Relative to the part.
+    static std::vector<SDL_Rect> visibleTiles(const SDL_Surface& surface, const SDL_Rect& part, int tile,
+                                              int rim);
 };
 
 } // namespace lt

@@ -213,5 +213,35 @@ TEST_F(ScaledSpritePackingTest, ATrimmedSpriteLandsWhereTheWholeWould) {
     EXPECT_TRUE(std::all_of(copies.begin(), copies.end(), [](const auto& c) { return c.source.w < 42; }));
 }
 
+// A large ring round a clear middle, copied from a texture of its own, and a long thin shape
+// turned, copied from a page: each is copied as the squares that hold some of it, and draws
+// the same pixels as when copied whole.
+TEST_F(ScaledSpritePackingTest, ASpriteWithClearSquaresIsCopiedAsTheOthers) {
+    addSvg("hoop",
+           "<circle cx=\"200\" cy=\"200\" r=\"190\" fill=\"none\" stroke=\"#e33\" stroke-width=\"8\"/>", 400,
+           400);
+    addSvg("stick", "<rect width=\"100\" height=\"8\" fill=\"#3c6\" fill-opacity=\"0.8\"/>", 100, 8);
+    renderer = std::make_unique<SdlRenderer>(window->renderer(), manifest);
+    renderer->background = {0.1f, 0.2f, 0.3f, 1};
+    sprite("hoop", {0.13f, 0.71f, 0}, {3.37f, 3.37f});
+    sprite("stick", {-1.1f, -2.3f, 0}, {1.43f, 0.12f}).entity().setRotation(41);
+    sprite("stick", {1.3f, -2.9f, 0}, {1.21f, 0.1f}).entity().setRotation(-67);
+    renderer->sprites().setPacking(false);
+    ASSERT_TRUE(shoot(scene, "tiles-own.png"));
+    const std::vector<Uint32> own = pixels();
+    renderer->sprites().setPacking(true);
+    std::vector<SdlCanvas::Copy> copies;
+    renderer->canvas().recordCopies(&copies);
+    ASSERT_TRUE(shoot(scene, "tiles-packed.png"));
+    renderer->canvas().recordCopies(nullptr);
+    EXPECT_TRUE(pixels() == own) << "compare tiles-own.png and tiles-packed.png";
+    // The hoop is 350 pixels a side here, in 11 rows of squares, most with a run at either side.
+    EXPECT_GT(copies.size(), 20u) << "the hoop is copied as the runs of squares that hold its rim";
+    long copied = 0;
+    for (const SdlCanvas::Copy& copy : copies)
+        copied += long{copy.source.w} * copy.source.h;
+    EXPECT_LT(copied, 350L * 350 * 3 / 4) << "a quarter of the hoop's square or more is left out";
+}
+
 } // namespace
 } // namespace lt

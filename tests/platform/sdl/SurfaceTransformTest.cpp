@@ -257,5 +257,82 @@ TEST(SurfaceTransformTest, ARasterWithoutAnAlphaChannelIsVisibleWhole) {
     EXPECT_EQ(bounds.h, 2);
 }
 
+struct TilesCase {
+    const char* name;
+    std::vector<std::vector<Uint32>> rows;
+    SDL_Rect part;
+    int tile, rim;
+    std::vector<SDL_Rect> tiles;
+};
+
+void PrintTo(const TilesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TilesTest : public ::testing::TestWithParam<TilesCase> {};
+
+TEST_P(TilesTest, KeepTheSquaresWithAPixelNotFullyClearNearThemJoinedInRows) {
+    const TilesCase& c = GetParam();
+    const std::vector<SDL_Rect> found =
+        SurfaceTransform::visibleTiles(*surfaceOf(c.rows), c.part, c.tile, c.rim);
+    ASSERT_EQ(found.size(), c.tiles.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].x, c.tiles[i].x) << i;
+        EXPECT_EQ(found[i].y, c.tiles[i].y) << i;
+        EXPECT_EQ(found[i].w, c.tiles[i].w) << i;
+        EXPECT_EQ(found[i].h, c.tiles[i].h) << i;
+    }
+}
+
+const std::vector<Uint32> clearRow(6, clear);
+
+INSTANTIATE_TEST_SUITE_P(
+    Rasters, TilesTest,
+    ::testing::Values(
+        TilesCase{"OpaqueRowsJoined",
+                  {{red, red, red, red, red}, {red, red, red, red, red}, {red, red, red, red, red}},
+                  {0, 0, 5, 3},
+                  2,
+                  0,
+                  {{0, 0, 5, 2}, {0, 2, 5, 1}}},
+        TilesCase{"OppositeCorners",
+                  {{red, clear, clear, clear, clear, clear},
+                   clearRow,
+                   clearRow,
+                   clearRow,
+                   clearRow,
+                   {clear, clear, clear, clear, clear, blue}},
+                  {0, 0, 6, 6},
+                  2,
+                  0,
+                  {{0, 0, 2, 2}, {4, 4, 2, 2}}},
+        TilesCase{"TheRimReachesTheNeighbour",
+                  {{clear, clear, red, clear, clear, clear}, clearRow},
+                  {0, 0, 6, 2},
+                  2,
+                  1,
+                  {{0, 0, 4, 2}}},
+        TilesCase{"WithoutARimTheNeighbourIsLeftOut",
+                  {{clear, clear, red, clear, clear, clear}, clearRow},
+                  {0, 0, 6, 2},
+                  2,
+                  0,
+                  {{2, 0, 2, 2}}},
+        TilesCase{"TheRimLooksPastThePart",
+                  {{clear, clear, clear, clear, clear, red}, clearRow},
+                  {0, 0, 5, 2},
+                  2,
+                  1,
+                  {{4, 0, 1, 2}}},
+        TilesCase{
+            "RelativeToThePart",
+            {clearRow, clearRow, clearRow, clearRow, {clear, clear, clear, clear, green, clear}, clearRow},
+            {1, 1, 4, 4},
+            2,
+            0,
+            {{2, 2, 2, 2}}},
+        TilesCase{"AllClear", {clearRow, clearRow}, {0, 0, 6, 2}, 2, 1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace lt
