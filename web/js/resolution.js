@@ -2,9 +2,10 @@
 // one pixel for each of the screen's. A browser that fills pixels in software (no GPU) can take
 // longer to fill a frame at a phone's ratio of 3 than a display frame lasts, while the game's own
 // work is a small part of it. Then the canvas drops to a share of the ratio, the same box on the
-// page scaling it up, and tries the full ratio again after a while of fast frames: every try
-// that fails waits twice as long before the next, so a screen that cannot hold it does not
-// switch back and forth, and one that can (home, the menus) is crisp again.
+// page scaling it up, and tries the full ratio again after a while of fast frames: a try is
+// judged on its first frames, and every try that fails waits twice as long before the next, so a
+// screen that cannot hold it does not switch back and forth, and one that can (home, the menus) is
+// crisp again.
 
 // Shares of the screen's pixel ratio the canvas may take, best first: a phone's 3 becomes 2,
 // then 1.5. Never below one pixel a CSS pixel.
@@ -16,6 +17,7 @@ export const defaults = {
   fastUnder: 1.04, // ... shorter than this many: fast
   busyShare: 0.5, // a frame whose callbacks take more of it than this is the game's, not the canvas's
   frames: 45, // the window judged at once: the last frames the canvas was the limit of
+  tryFrames: 15, // a raised share is judged on its first frames: a try that fails costs little
   firstWaitMs: 4000, // fast frames before a try of the next better share
   longestWaitMs: 64000,
   holdsAfterMs: 15000, // a share kept this long counts as holding, and the wait starts over
@@ -35,6 +37,7 @@ export class ShareChooser {
     this.raisedAt = -Infinity;
     this.waitMs = this.options.firstWaitMs;
     this.settledAt = -Infinity;
+    this.trying = false;
   }
 
   setBudget(ms) {
@@ -56,7 +59,8 @@ export class ShareChooser {
     if (nowMs < this.settledAt) return this.step;
     this.intervals.push(intervalMs);
     if (this.intervals.length > o.frames) this.intervals.shift();
-    if (this.intervals.length < o.frames) return this.step;
+    if (this.intervals.length < (this.trying ? o.tryFrames : o.frames)) return this.step;
+    this.trying = false;
     const mean = this.intervals.reduce((sum, ms) => sum + ms, 0) / this.intervals.length;
     if (mean > o.budgetMs * o.slowOver && this.step < this.count - 1) this.lower(nowMs);
     else if (mean < o.budgetMs * o.fastUnder && this.step > 0) this.tryRaise(nowMs);
@@ -76,6 +80,7 @@ export class ShareChooser {
     if (nowMs - this.changedAt < this.waitMs) return;
     this.raisedAt = nowMs;
     this.change(this.step - 1, nowMs);
+    this.trying = true;
   }
 
   change(step, nowMs) {

@@ -1,6 +1,7 @@
 // The page's choice of a share of the screen's pixel ratio, from frames given one by one: lowered
 // while the canvas is the limit of slow frames, not right after a frame the game filled, raised
-// after a wait of fast ones, the wait doubled by every raise that does not hold.
+// after a wait of fast ones, a raise judged on its first frames, the wait doubled by every raise
+// that does not hold.
 //   node --test web/test/resolution.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -99,6 +100,27 @@ test('a raise that does not hold doubles the wait before the next try, and one t
   [down] = play(chooser, clock, { ms: 40, seconds: 2, once: true });
   const [up] = play(chooser, clock, { ms: display, seconds: 20, once: true });
   assert.ok(up.at - down.at < defaults.firstWaitMs + 1000, `the wait started over: ${up.at - down.at} ms`);
+});
+
+test('a raise is judged on its first frames, and once they hold on the whole window again', () => {
+  const cases = [
+    { what: 'slow at once', fastFirst: 0, lowersAfter: defaults.tryFrames },
+    { what: 'holding its first frames', fastFirst: defaults.tryFrames, lowersAfter: defaults.frames },
+  ];
+  for (const { what, fastFirst, lowersAfter } of cases) {
+    const { chooser, clock } = started();
+    play(chooser, clock, { ms: 40, seconds: 2, once: true });
+    const [up] = play(chooser, clock, { ms: display, seconds: 20, once: true });
+    assert.equal(up.step, 0, what);
+    let frames = 0;
+    for (; frames < fastFirst; ++frames) chooser.frame(display, 0.6, (clock.now += display));
+    while (chooser.step === 0 && frames < 2 * defaults.frames) {
+      ++frames;
+      chooser.frame(40, 0.6, (clock.now += 40));
+    }
+    assert.equal(chooser.step, 1, what);
+    assert.equal(frames, lowersAfter, what);
+  }
 });
 
 test('a new budget judges frames against it from the next window on', () => {
