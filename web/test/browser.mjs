@@ -79,12 +79,19 @@ export const savedToBrowser = (page) => waitInPage(page, () => window.game.save.
 // Runs the game for a while of real time (the game's own clock follows the display frames).
 export const play = (page, ms) => new Promise((done) => setTimeout(done, ms));
 
+// What a page shows, for a failure's message: the game's state and whether the page is in front.
+async function shownNow(page) {
+  const { state, currentGold } = await dump(page);
+  const visibility = await page.evaluate(() => document.visibilityState);
+  return `state ${state}, gold ${currentGold}, page ${visibility}`;
+}
+
 // A finger on a control, through the page's touch events, where the game says it can be tapped.
 export async function tap(page, control, timeout = 5000) {
   let at = null;
   for (const start = Date.now(); !at; await play(page, 100)) {
     at = await page.evaluate((name) => window.game.locate(name), control);
-    if (!at && Date.now() - start > timeout) throw new Error(`${control} cannot be tapped now`);
+    if (!at && Date.now() - start > timeout) throw new Error(`${control} cannot be tapped now: ${await shownNow(page)}`);
   }
   const box = await page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
