@@ -219,25 +219,18 @@ TEST_P(BoundsTest, HoldsEveryPixelNotFullyClearAndTheRimAskedFor) {
 
 constexpr Uint32 faint = 0x01ff0000;
 
+const std::vector<std::vector<Uint32>> loneRedPixel = {{clear, clear, clear, clear, clear},
+                                                       {clear, clear, clear, clear, clear},
+                                                       {clear, clear, clear, red, clear},
+                                                       {clear, clear, clear, clear, clear}};
+
 INSTANTIATE_TEST_SUITE_P(
     Rasters, BoundsTest,
     ::testing::Values(
         BoundsCase{"AllClear", {{clear, clear}, {clear, clear}}, 1, {0, 0, 0, 0}},
         BoundsCase{"AllOpaque", {{red, green}, {blue, white}}, 1, {0, 0, 2, 2}},
-        BoundsCase{"OnePixelInside",
-                   {{clear, clear, clear, clear, clear},
-                    {clear, clear, clear, clear, clear},
-                    {clear, clear, clear, red, clear},
-                    {clear, clear, clear, clear, clear}},
-                   0,
-                   {3, 2, 1, 1}},
-        BoundsCase{"OnePixelWithItsRim",
-                   {{clear, clear, clear, clear, clear},
-                    {clear, clear, clear, clear, clear},
-                    {clear, clear, clear, red, clear},
-                    {clear, clear, clear, clear, clear}},
-                   1,
-                   {2, 1, 3, 3}},
+        BoundsCase{"OnePixelInside", loneRedPixel, 0, {3, 2, 1, 1}},
+        BoundsCase{"OnePixelWithItsRim", loneRedPixel, 1, {2, 1, 3, 3}},
         BoundsCase{"TheRimCutAtTheEdges",
                    {{faint, clear, clear}, {clear, clear, clear}, {clear, clear, blue}},
                    1,
