@@ -17,7 +17,7 @@ export const defaults = {
   fastUnder: 1.04, // ... shorter than this many: fast
   busyShare: 0.5, // a frame whose callbacks take more of it than this is the game's, not the canvas's
   frames: 45, // the window judged at once: the last frames the canvas was the limit of
-  tryFrames: 15, // a raised share is judged on its first frames: a try that fails costs little
+  tryFrames: 15, // a raised share is judged on its first frames, and on fewer if they cannot pass
   firstWaitMs: 4000, // fast frames before a try of the next better share
   longestWaitMs: 64000,
   holdsAfterMs: 15000, // a share kept this long counts as holding, and the wait starts over
@@ -59,6 +59,11 @@ export class ShareChooser {
     if (nowMs < this.settledAt) return this.step;
     this.intervals.push(intervalMs);
     if (this.intervals.length > o.frames) this.intervals.shift();
+    if (this.trying && this.cannotHold()) {
+      this.trying = false;
+      this.lower(nowMs);
+      return this.step;
+    }
     if (this.intervals.length < (this.trying ? o.tryFrames : o.frames)) return this.step;
     this.trying = false;
     const mean = this.intervals.reduce((sum, ms) => sum + ms, 0) / this.intervals.length;
@@ -66,6 +71,14 @@ export class ShareChooser {
     else if (mean < o.budgetMs * o.fastUnder && this.step > 0) this.tryRaise(nowMs);
     else if (this.step === 0 && nowMs - this.raisedAt > o.holdsAfterMs) this.waitMs = o.firstWaitMs;
     return this.step;
+  }
+
+  // A try whose frames so far are too slow for its judgement to pass, even were the rest a
+  // display frame each: it goes back down at once instead of after the rest.
+  cannotHold() {
+    const o = this.options;
+    const spent = this.intervals.reduce((sum, ms) => sum + ms, 0);
+    return spent + (o.tryFrames - this.intervals.length) * o.budgetMs > o.tryFrames * o.budgetMs * o.slowOver;
   }
 
   lower(nowMs) {

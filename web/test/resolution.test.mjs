@@ -1,7 +1,7 @@
 // The page's choice of a share of the screen's pixel ratio, from frames given one by one: lowered
 // while the canvas is the limit of slow frames, not right after a frame the game filled, raised
-// after a wait of fast ones, a raise judged on its first frames, the wait doubled by every raise
-// that does not hold.
+// after a wait of fast ones, a raise judged on its first frames or on fewer when they cannot
+// pass, the wait doubled by every raise that does not hold.
 //   node --test web/test/resolution.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -102,24 +102,32 @@ test('a raise that does not hold doubles the wait before the next try, and one t
   assert.ok(up.at - down.at < defaults.firstWaitMs + 1000, `the wait started over: ${up.at - down.at} ms`);
 });
 
-test('a raise is judged on its first frames, and once they hold on the whole window again', () => {
+test('a raise is judged on its first frames, at once when they cannot pass, then on the whole window', () => {
+  const slow = () => 40;
   const cases = [
-    { what: 'slow at once', fastFirst: 0, lowersAfter: defaults.tryFrames },
-    { what: 'holding its first frames', fastFirst: defaults.tryFrames, lowersAfter: defaults.frames },
+    { what: 'slow at once: back down after two frames', interval: slow, lowersAfter: 2 },
+    {
+      what: 'one dropped frame among fast ones holds',
+      interval: (i) => (i === 0 ? 2 * display : display),
+      lowersAfter: null,
+    },
+    {
+      what: 'holding its first frames, then slow: judged on the whole window',
+      interval: (i) => (i < defaults.tryFrames ? display : 40),
+      lowersAfter: defaults.frames,
+    },
   ];
-  for (const { what, fastFirst, lowersAfter } of cases) {
+  for (const { what, interval, lowersAfter } of cases) {
     const { chooser, clock } = started();
     play(chooser, clock, { ms: 40, seconds: 2, once: true });
     const [up] = play(chooser, clock, { ms: display, seconds: 20, once: true });
     assert.equal(up.step, 0, what);
     let frames = 0;
-    for (; frames < fastFirst; ++frames) chooser.frame(display, 0.6, (clock.now += display));
     while (chooser.step === 0 && frames < 2 * defaults.frames) {
-      ++frames;
-      chooser.frame(40, 0.6, (clock.now += 40));
+      const ms = interval(frames++);
+      chooser.frame(ms, 0.6, (clock.now += ms));
     }
-    assert.equal(chooser.step, 1, what);
-    assert.equal(frames, lowersAfter, what);
+    assert.equal(chooser.step === 0 ? null : frames, lowersAfter, what);
   }
 });
 
