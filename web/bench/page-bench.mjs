@@ -146,13 +146,13 @@ async function runFigures(page) {
   await play(page, 2000);
   await page.evaluate((frames) => window.Module._lt_page_play_frames(frames), crowdFrames);
   await play(page, 5000);
-  await page.evaluate(() => {
+  const start = await page.evaluate(() => {
     window.frameWork = [];
     window.frameDraws = [];
     window.frameBinds = [];
     window.frameUploads = [];
+    return performance.now();
   });
-  const start = await page.evaluate(() => performance.now());
   // The canvas's size each half second: the page lowers its pixel ratio while frames are slow.
   const canvasSizes = {};
   for (let sample = 0; sample < 20; ++sample) {
@@ -163,11 +163,16 @@ async function runFigures(page) {
     });
     canvasSizes[size] = (canvasSizes[size] ?? 0) + 1;
   }
-  const work = await page.evaluate(() => window.frameWork);
-  const draws = await page.evaluate(() => window.frameDraws);
-  const binds = await page.evaluate(() => window.frameBinds);
-  const uploads = await page.evaluate(() => window.frameUploads);
-  const seconds = ((await page.evaluate(() => performance.now())) - start) / 1000;
+  // The frames and the time they took are read at one moment, as they were started: frames go
+  // on while the page is asked.
+  const { work, draws, binds, uploads, end } = await page.evaluate(() => ({
+    work: window.frameWork,
+    draws: window.frameDraws,
+    binds: window.frameBinds,
+    uploads: window.frameUploads,
+    end: performance.now(),
+  }));
+  const seconds = (end - start) / 1000;
   const state = await dump(page);
   return {
     // The pixels drawn each frame, as half-second samples counted by size: in headless Chromium
