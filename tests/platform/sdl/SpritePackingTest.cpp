@@ -76,22 +76,31 @@ protected:
         return all;
     }
 
+    // Draws the scene from textures of their own, then packed, and fails where the two frames
+    // differ in any pixel; returns the packed frame's copies.
+    std::vector<SdlCanvas::Copy> packedCopiesDrawingAsOwn(const std::string& name) {
+        renderer->sprites().setPacking(false);
+        const bool shotOwn = shoot(scene, name + "-own.png");
+        const std::vector<Uint32> own = shotOwn ? pixels() : std::vector<Uint32>{};
+        renderer->sprites().setPacking(true);
+        std::vector<SdlCanvas::Copy> copies;
+        renderer->canvas().recordCopies(&copies);
+        const bool shotPacked = shoot(scene, name + "-packed.png");
+        renderer->canvas().recordCopies(nullptr);
+        EXPECT_TRUE(shotOwn && shotPacked);
+        EXPECT_TRUE(shotOwn && shotPacked && pixels() == own)
+            << "compare " << name << "-own.png and " << name << "-packed.png";
+        return copies;
+    }
+
     Scene scene{Services{}};
     Camera& camera = scene.createEntity("camera").addComponent<Camera>();
 };
 
 TEST_F(SpritePackingTest, ACrowdDrawsThePixelsOfTexturesOfItsOwn) {
     crowd();
-    renderer->sprites().setPacking(false);
-    ASSERT_TRUE(shoot(scene, "own.png"));
-    const std::vector<Uint32> own = pixels();
-    renderer->sprites().setPacking(true);
+    const std::vector<SdlCanvas::Copy> copies = packedCopiesDrawingAsOwn("crowd");
     ASSERT_TRUE(renderer->sprites().packing());
-    std::vector<SdlCanvas::Copy> copies;
-    renderer->canvas().recordCopies(&copies);
-    ASSERT_TRUE(shoot(scene, "packed.png"));
-    renderer->canvas().recordCopies(nullptr);
-    EXPECT_TRUE(pixels() == own) << "compare own.png and packed.png";
     std::set<SDL_Texture*> textures;
     for (const SdlCanvas::Copy& copy : copies)
         textures.insert(copy.texture);
@@ -198,15 +207,7 @@ TEST_F(ScaledSpritePackingTest, ATrimmedSpriteLandsWhereTheWholeWould) {
     for (int i = 0; i < 24; ++i)
         sprite("ring", {-2.9f + 0.2467f * float(i), -4.1f + 0.3571f * float(i)},
                {0.43f + 0.0173f * float(i % 5), 0.31f + 0.0117f * float(i % 3)});
-    renderer->sprites().setPacking(false);
-    ASSERT_TRUE(shoot(scene, "ring-own.png"));
-    const std::vector<Uint32> own = pixels();
-    renderer->sprites().setPacking(true);
-    std::vector<SdlCanvas::Copy> copies;
-    renderer->canvas().recordCopies(&copies);
-    ASSERT_TRUE(shoot(scene, "ring-packed.png"));
-    renderer->canvas().recordCopies(nullptr);
-    EXPECT_TRUE(pixels() == own) << "compare ring-own.png and ring-packed.png";
+    const std::vector<SdlCanvas::Copy> copies = packedCopiesDrawingAsOwn("ring");
     ASSERT_FALSE(copies.empty());
     EXPECT_TRUE(std::all_of(copies.begin(), copies.end(), [](const auto& c) { return c.plain; }));
     // The whole ring is 44 pixels wide or more here, its clear sides left out.
@@ -226,15 +227,7 @@ TEST_F(ScaledSpritePackingTest, ASpriteWithClearSquaresIsCopiedAsTheOthers) {
     sprite("hoop", {0.13f, 0.71f, 0}, {3.37f, 3.37f});
     sprite("stick", {-1.1f, -2.3f, 0}, {1.43f, 0.12f}).entity().setRotation(41);
     sprite("stick", {1.3f, -2.9f, 0}, {1.21f, 0.1f}).entity().setRotation(-67);
-    renderer->sprites().setPacking(false);
-    ASSERT_TRUE(shoot(scene, "tiles-own.png"));
-    const std::vector<Uint32> own = pixels();
-    renderer->sprites().setPacking(true);
-    std::vector<SdlCanvas::Copy> copies;
-    renderer->canvas().recordCopies(&copies);
-    ASSERT_TRUE(shoot(scene, "tiles-packed.png"));
-    renderer->canvas().recordCopies(nullptr);
-    EXPECT_TRUE(pixels() == own) << "compare tiles-own.png and tiles-packed.png";
+    const std::vector<SdlCanvas::Copy> copies = packedCopiesDrawingAsOwn("tiles");
     // The hoop is 350 pixels a side here, in 11 rows of squares, most with a run at either side.
     EXPECT_GT(copies.size(), 20u) << "the hoop is copied as the runs of squares that hold its rim";
     long copied = 0;
